@@ -1,0 +1,13 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace Base {
+
+/// What our own code throws. The text says what is wrong and where, and is fit for the log as it stands.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace Base
