@@ -1,0 +1,11 @@
+#include "tools/content/AllRecipes.h"
+
+#include "tools/content/standard/Recipes.h"
+
+namespace Content {
+
+void RegisterAllRecipes(RecipeBook& book) {
+    RegisterStandardRecipes(book);
+}
+
+} // namespace Content
