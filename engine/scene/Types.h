@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine {
+
+/// The importers of scenes, templates and texts.
+void RegisterSceneTypes();
+
+} // namespace Engine
