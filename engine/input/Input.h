@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/input/InputEvent.h"
-#include "engine/scene/Service.h"
+#include "engine/scene/Runtime.h"
 
 #include <array>
 #include <cstddef>
@@ -33,7 +33,7 @@ struct TextInputHooks {
 class Input final : public Service {
 public:
     /// The running engine's input.
-    static Input& Get();
+    static Input& Get() { return Use<Input>(); }
 
     void Push(InputEvent event);
 
@@ -72,7 +72,7 @@ public:
     [[nodiscard]] std::string Clipboard() const;
     void SetClipboard(const std::string& text);
 
-    void Update(Phase phase) override;
+    void OnPhase(Phase phase) override;
 
 private:
     struct Switch {
