@@ -1,0 +1,120 @@
+#include "base/Error.h"
+#include "engine/net/HttpForm.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpUpload.h"
+#include "tests/support/Folders.h"
+#include "tools/service/Server.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
+
+namespace Engine {
+namespace {
+
+using namespace std::chrono_literals;
+using Service::Fault;
+
+class HttpTest : public testing::Test {
+protected:
+    HttpTest() {
+        for (int i = 0; contents.size() < 700'000; ++i) {
+            contents += std::to_string(i);
+        }
+        url = server.Put("file", contents);
+    }
+
+    Testing::TempFolder folder;
+    Service::Server server{{.folder = folder.Path(), .key = "key"}};
+    std::string contents;
+    std::string url;
+};
+
+TEST_F(HttpTest, StreamsSmallChunksWithTheStatusKnownFirst) {
+    HttpRequest request = HttpRequest::Get(url);
+    request.SetHeader("Range", "bytes=5-");
+    std::string received;
+    request.SetChunkHandler([&](Base::ByteView chunk) {
+        EXPECT_EQ(request.Status(), 206);
+        EXPECT_FALSE(request.IsDone());
+        EXPECT_TRUE(!chunk.empty() && chunk.size() <= 4096);
+        received += Base::AsText(chunk);
+    });
+    request.Wait();
+    EXPECT_EQ(request.Result(), HttpResult::Success);
+    EXPECT_TRUE(received == contents.substr(5));
+    EXPECT_EQ(request.DownloadedBytes(), std::ssize(received));
+    EXPECT_THAT(request.ReplyHeader("content-range").value_or(""), testing::StartsWith("bytes 5-"));
+    EXPECT_EQ(HttpRequest::RunningCount(), 0);
+}
+
+TEST_F(HttpTest, CanBeDestroyedInsideItsChunkHandler) {
+    std::optional request = HttpRequest::Get(url);
+    int chunks = 0;
+    request->SetChunkHandler([&](Base::ByteView) {
+        ++chunks;
+        request.reset();
+    });
+    while (request) {
+        EXPECT_FALSE(request->Poll());
+    }
+    EXPECT_EQ(chunks, 1);
+    EXPECT_EQ(HttpRequest::RunningCount(), 0);
+}
+
+TEST_F(HttpTest, TellsAnErrorStatusFromABrokenConnection) {
+    const std::pair<Fault, HttpResult> cases[] = {{Fault::ErrorPage, HttpResult::ProtocolError},
+                                                  {Fault::Reset, HttpResult::ConnectionError},
+                                                  {Fault::ShortBody, HttpResult::ConnectionError},
+                                                  {Fault::Silence, HttpResult::ConnectionError}};
+    for (const auto& [fault, result] : cases) {
+        server.Fail("file", fault, 1);
+        HttpRequest request = HttpRequest::Get(url);
+        request.SetTimeout(fault == Fault::Silence ? 50ms : 0ms);
+        request.SetChunkHandler([&](Base::ByteView) { EXPECT_EQ(request.Status(), 200) << "an error page streamed"; });
+        request.Wait();
+        EXPECT_EQ(request.Result(), result) << static_cast<int>(fault);
+        EXPECT_NE(request.Error(), "");
+    }
+}
+
+TEST_F(HttpTest, ReadsNoLocalFileAndTakesNoForgedHeader) {
+    HttpRequest request = HttpRequest::Get("file://" + folder / "files/file");
+    EXPECT_THROW(request.SetHeader("A", "b\r\nC: d"), Base::Error);
+    EXPECT_TRUE(request.Poll());
+    EXPECT_EQ(request.Result(), HttpResult::ConnectionError);
+    EXPECT_EQ(request.Text(), "");
+}
+
+TEST_F(HttpTest, EncodesAFormByWhatItHolds) {
+    HttpForm form;
+    form.AddField("a b", "鼓&=");
+    form.AddField("c", "");
+    HttpRequest::Post(server.Address() + "/any", form).Wait();
+    const Service::LoggedRequest sent = server.TakeRequests().at(0);
+    EXPECT_EQ(sent.contentType, "application/x-www-form-urlencoded");
+    EXPECT_EQ(sent.body, "a%20b=%E9%BC%93%26%3D&c=");
+
+    form.AddFile("file", Base::ToBytes("\x89PNG\r\n\x1a\n."), "a\"b");
+    EXPECT_THAT(std::string(Base::AsText(form.Encode())),
+                testing::HasSubstr("name=\"file\"; filename=\"a%22b\"\r\nContent-Type: image/png\r\n\r\n"));
+}
+
+TEST_F(HttpTest, AnUploadIsWrittenOnOneThreadAndAwaitedOnAnother) {
+    HttpUpload upload(server.Address() + "/any", "text/plain", 6, 5min);
+    auto reply = std::async(std::launch::async, [&] { return upload.Wait(); });
+    upload.Write(Base::AsBytes("abc"));
+    while (upload.PendingBytes() > 0) {
+        std::this_thread::sleep_for(1ms);
+    }
+    upload.Write(Base::AsBytes("def"));
+    EXPECT_EQ(reply.get().status, 404);
+    EXPECT_EQ(server.TakeRequests().at(0).body, "abcdef");
+
+    HttpUpload unfinished(server.Address() + "/any", "text/plain", 6, 5min);
+    unfinished.Abort();
+    EXPECT_EQ(unfinished.Wait().result, HttpResult::ConnectionError);
+}
+
+} // namespace
+} // namespace Engine

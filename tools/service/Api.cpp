@@ -1,0 +1,235 @@
+#include "tools/service/Api.h"
+
+#include "base/Error.h"
+#include "base/File.h"
+#include "tools/service/Multipart.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <ctime>
+
+namespace Service {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+constexpr int kSuccess = 200;
+constexpr int kBadRequest = 400;
+constexpr int kBadToken = 401;
+constexpr int kNotFound = 404;
+constexpr int kBadSignature = 995;
+constexpr std::int64_t kTokenSeconds = 3600;
+constexpr std::string_view kVersionFileSuffix = "Version.txt";
+
+std::string Dump(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Reply Envelope(int code, const Json& data, std::string_view message) {
+    return {kSuccess, Dump({{"code", code}, {"data", data}, {"msg", message}})};
+}
+
+Reply Refusal(int status, std::string_view why) {
+    return {status, Dump({{"error", why}})};
+}
+
+Parameters ParseParameters(std::string_view body) {
+    const Json json = Json::parse(body, nullptr, false);
+    if (!json.is_object()) {
+        throw Base::Error("the body is not a JSON object");
+    }
+    Parameters parameters;
+    for (const auto& [name, value] : json.items()) {
+        if (!value.is_string()) {
+            throw Base::Error(fmt::format("'{}' is not a string", name));
+        }
+        parameters[name] = value;
+    }
+    return parameters;
+}
+
+const std::string& Required(const Parameters& parameters, const std::string& name) {
+    const auto found = parameters.find(name);
+    if (found == parameters.end()) {
+        throw Base::Error(fmt::format("'{}' is missing", name));
+    }
+    return found->second;
+}
+
+} // namespace
+
+Options Options::ForApp(std::string_view configText, fs::path folder) {
+    const Json config = Json::parse(configText, nullptr, false);
+    if (!config.is_object()) {
+        throw Base::Error("The app's configuration is not a JSON object");
+    }
+    return {.folder = std::move(folder),
+            .key = config.value("ProgramKey", ""),
+            .programName = config.value("ProgramName", "")};
+}
+
+Api::Api(const Options& options) : m_Options(options), m_Store(options.folder), m_HomePage(options.homePage) {}
+
+Reply Api::Call(std::string_view path, std::string_view body) {
+    static const std::map<std::string_view, Json (Api::*)(const Parameters&)> kEndpoints = {
+        {"/api/web-version", &Api::WebVersion},
+        {"/api/version", &Api::Version},
+        {"/api/register-version", &Api::RegisterVersion},
+        {"/api/drum-serial-number", &Api::SerialNumber},
+        {"/common/publicfunc/getCloudUploadInfo", &Api::UploadToken},
+    };
+    const auto endpoint = kEndpoints.find(path);
+    if (endpoint == kEndpoints.end()) {
+        return Refusal(kNotFound, "no such endpoint");
+    }
+    try {
+        const Parameters parameters = ParseParameters(body);
+        if (!IsSigned(parameters, m_Options.key)) {
+            return Envelope(kBadSignature, nullptr, "the signature is wrong");
+        }
+        return Envelope(kSuccess, (this->*endpoint->second)(parameters), "ok");
+    } catch (const std::exception& error) {
+        return Envelope(kBadRequest, nullptr, error.what());
+    }
+}
+
+Json Api::WebVersion(const Parameters& parameters) {
+    const std::scoped_lock lock(m_HomePageMutex);
+    const auto& [latest, page] = m_HomePage;
+    const bool inWebFolder = !page.empty() && page.find(':') == std::string::npos;
+    return {{"web_version", latest.empty() ? Required(parameters, "web_version") : latest},
+            {"web_res", "1"},
+            {"verified", page.empty() ? 0 : 1},
+            {"download_url", inWebFolder ? fmt::format("{}{}{}", m_Options.publicAddress, kWebPath, page) : page},
+            {"size", 0}};
+}
+
+Json Api::Version(const Parameters& parameters) {
+    const std::string& program = Required(parameters, "program_name");
+    const std::string& platform = Required(parameters, "platform");
+    const std::optional<std::string> address = m_Store.Version(program, platform);
+    if (!address) {
+        throw Base::Error(fmt::format("no version of '{}' is registered for '{}'", program, platform));
+    }
+    return *address;
+}
+
+Json Api::RegisterVersion(const Parameters& parameters) {
+    const std::string& address = Required(parameters, "config_json");
+    m_Store.SetVersion(Required(parameters, "program_name"), Required(parameters, "platform"), address);
+    return address;
+}
+
+Json Api::UploadToken(const Parameters& parameters) {
+    const std::string& path = Required(parameters, "path");
+    const std::string key = path + (path.empty() || path.ends_with('/') ? "" : "/") + RandomName();
+    if (!IsSafeKey(key)) {
+        throw Base::Error(fmt::format("'{}' is not a folder of the storage", path));
+    }
+    return {{"result", 1},
+            {"token", MakeUploadToken(key, std::time(nullptr) + kTokenSeconds, m_Options.key)},
+            {"key", key},
+            {"download_url", AddressOf(key)}};
+}
+
+Json Api::SerialNumber(const Parameters& /*parameters*/) {
+    return {{"sn", m_Store.NextSerialNumber()}};
+}
+
+Reply Api::Upload(std::string_view contentType, std::string_view body) const {
+    try {
+        auto parts = ParseMultipart(contentType, body);
+        if (!IsValidUploadToken(parts["token"], parts["key"], std::time(nullptr), m_Options.key)) {
+            return Refusal(kBadToken, "the token is not valid for this key");
+        }
+        if (!parts.contains("file")) {
+            return Refusal(kBadRequest, "the form has no file");
+        }
+        m_Store.Put(std::string(parts["key"]), parts["file"]);
+        return {kSuccess, Dump({{"key", parts["key"]}})};
+    } catch (const std::exception& error) {
+        return Refusal(kBadRequest, error.what());
+    }
+}
+
+std::optional<fs::path> Api::FindFile(std::string_view path) const {
+    if (path.starts_with(kFilesPath)) {
+        return FindInside(m_Store.FilesFolder(), path.substr(kFilesPath.size()));
+    }
+    if (path.starts_with(kWebPath) && !m_Options.webFolder.empty()) {
+        const std::string page = std::string(path.substr(kWebPath.size())) + (path.ends_with('/') ? "index.html" : "");
+        return FindInside(m_Options.webFolder, page);
+    }
+    return std::nullopt;
+}
+
+std::string Api::Put(const std::string& key, std::string_view contents) const {
+    m_Store.Put(key, contents);
+    return AddressOf(key);
+}
+
+void Api::Seed(const fs::path& releases) {
+    struct Release {
+        std::pair<int, int> number;
+        fs::path folder;
+        Json version;
+    };
+    std::map<std::string, Release> newest;
+    std::error_code unreadable;
+    for (const fs::path& file : fs::recursive_directory_iterator(fs::weakly_canonical(releases), unreadable)) {
+        const std::string platform = file.parent_path().filename();
+        if (file.filename() != platform + std::string(kVersionFileSuffix)) {
+            continue;
+        }
+        const Json version = Json::parse(Base::File::ReadText(file), nullptr, false);
+        if (!version.is_object()) {
+            throw Base::Error(fmt::format("{} is not a JSON object", file.string()));
+        }
+        const std::pair number(version.value("InternalGameVersion", 0), version.value("InternalResourceVersion", 0));
+        if (!newest.contains(platform) || newest[platform].number < number) {
+            newest[platform] = {number, file.parent_path(), version};
+        }
+    }
+    if (newest.empty()) {
+        throw Base::Error(fmt::format("There is no release in {}", releases.string()));
+    }
+    for (const auto& [platform, release] : newest) {
+        Publish(release.folder, platform, release.version);
+    }
+}
+
+void Api::Publish(const fs::path& folder, const std::string& platform, Json version) {
+    const std::string release = folder.parent_path().filename();
+    const std::string prefix = fmt::format("[AB]/{}/{}/", release, platform);
+    Json map = Json::array();
+    for (const fs::path& file : fs::directory_iterator(folder)) {
+        if (file.extension() == ".dat") {
+            const std::string name = file.filename();
+            m_Store.Import(prefix + name, file);
+            map.push_back(
+                {{"resourceName", name.substr(0, name.find('.'))}, {"cloudDownloadUri", AddressOf(prefix + name)}});
+        }
+    }
+    version["CloudResMapUri"] = Put(prefix + "CloudResMap.txt", Dump(map));
+    const std::string address = Put(fmt::format("[Version]/{}/{}.txt", platform, release), Dump(version));
+    m_Store.SetVersion(m_Options.programName, platform, address);
+    m_Store.SetVersion(m_Options.programName, "Test_" + platform, address);
+}
+
+void Api::SetHomePage(HomePage page) {
+    const std::scoped_lock lock(m_HomePageMutex);
+    m_HomePage = std::move(page);
+}
+
+std::string Api::AddressOf(std::string_view key) const {
+    std::string address = m_Options.publicAddress + std::string(kFilesPath);
+    for (const unsigned char c : key) {
+        const bool plain = (c < 0x80 && std::isalnum(c) != 0) || c == '/' || c == '.' || c == '_' || c == '-';
+        address += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+    }
+    return address;
+}
+
+} // namespace Service

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "tools/service/Options.h"
+#include "tools/service/Signing.h"
+#include "tools/service/Store.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Service {
+
+struct Reply {
+    int status = 200;
+    std::string json;
+};
+
+/// What the service answers, apart from how requests reach it. Any thread may use it.
+class Api {
+public:
+    static constexpr std::string_view kFilesPath = "/files/";
+    static constexpr std::string_view kWebPath = "/web/";
+    static constexpr std::string_view kUploadPath = "/upload";
+
+    /// `options.publicAddress` must be set.
+    explicit Api(const Options& options);
+
+    /// Answers a signed JSON request with {code, data, msg}.
+    [[nodiscard]] Reply Call(std::string_view path, std::string_view body);
+    /// Stores the file of a multipart form {key, token, file}. A refusal is {error}.
+    [[nodiscard]] Reply Upload(std::string_view contentType, std::string_view body) const;
+
+    /// The file that a GET of this path gives.
+    [[nodiscard]] std::optional<std::filesystem::path> FindFile(std::string_view path) const;
+
+    std::string Put(const std::string& key, std::string_view contents) const;
+    void Seed(const std::filesystem::path& releases);
+    void SetHomePage(HomePage page);
+
+private:
+    using Json = nlohmann::ordered_json;
+
+    Json WebVersion(const Parameters& parameters);
+    Json Version(const Parameters& parameters);
+    Json RegisterVersion(const Parameters& parameters);
+    Json UploadToken(const Parameters& parameters);
+    Json SerialNumber(const Parameters& parameters);
+
+    void Publish(const std::filesystem::path& folder, const std::string& platform, Json version);
+    [[nodiscard]] std::string AddressOf(std::string_view key) const;
+
+    const Options m_Options;
+    Store m_Store;
+    std::mutex m_HomePageMutex;
+    HomePage m_HomePage;
+};
+
+} // namespace Service

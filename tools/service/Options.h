@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Service {
+
+/// Where the app's built-in configuration expects the service.
+inline constexpr int kDefaultPort = 8620;
+inline constexpr std::string_view kDefaultAddress = "http://127.0.0.1:8620";
+
+/// What the home page's version request is told.
+struct HomePage {
+    /// Older apps are sent to the store. Empty: whichever version asks is the latest.
+    std::string latestAppVersion;
+    /// The page to show, as a path in the web folder or a full address. Empty: the page shipped with the app.
+    std::string address;
+};
+
+struct Options {
+    /// Holds the stored files, the registered versions and the last drum serial number. Made if missing.
+    std::filesystem::path folder;
+    /// Signs requests and upload tokens.
+    std::string key;
+    std::string host = "127.0.0.1";
+    /// 0 takes any free one.
+    int port = 0;
+    /// What addresses handed to clients begin with. Empty: "http://host:port".
+    std::string publicAddress;
+    /// Served under /web/, if set.
+    std::filesystem::path webFolder;
+    /// The program under whose name seeded releases are registered.
+    std::string programName = "lanternvale";
+    HomePage homePage;
+
+    /// Options with the key and the program name of the app's configuration text.
+    [[nodiscard]] static Options ForApp(std::string_view configText, std::filesystem::path folder);
+};
+
+} // namespace Service

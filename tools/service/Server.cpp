@@ -1,0 +1,282 @@
+#include "tools/service/Server.h"
+
+#include "base/Error.h"
+#include "base/Text.h"
+#include "tools/service/Api.h"
+#include "tools/service/FaultPlan.h"
+
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include <deque>
+#include <fstream>
+#include <thread>
+
+namespace Service {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+
+constexpr std::size_t kThreads = 32;
+constexpr std::size_t kMaxBody = std::size_t{512} << 20;
+constexpr std::size_t kMaxCallBody = std::size_t{64} << 10;
+constexpr std::size_t kBlock = std::size_t{256} << 10;
+constexpr std::size_t kLogLength = 10'000;
+constexpr std::size_t kSurplus = 1000;
+constexpr const char* kJson = "application/json;charset=utf-8";
+constexpr const char* kSentContentType = "X-Sent-Content-Type";
+
+/// The library hands out its own request as constant, and reads it again to shape the reply.
+Request& Editable(const Request& request) {
+    return const_cast<Request&>(request);
+}
+
+std::string ContentTypeOf(const std::filesystem::path& file) {
+    static const std::map<std::string, std::string> kTypes = {
+        {".html", "text/html;charset=utf-8"},
+        {".txt", "text/plain;charset=utf-8"},
+        {".css", "text/css"},
+        {".js", "text/javascript"},
+        {".json", kJson},
+        {".svg", "image/svg+xml"},
+        {".png", "image/png"},
+        {".jpg", "image/jpeg"},
+    };
+    const auto type = kTypes.find(file.extension());
+    return type != kTypes.end() ? type->second : "application/octet-stream";
+}
+
+/// Replies with a text, whatever range was asked for.
+void Answer(const Request& request, Response& response, int status, const std::string& text, const char* type) {
+    Editable(request).ranges.clear();
+    response.status = status;
+    response.set_content(text, type);
+}
+
+/// Fits the requested range to the file, which the library does not do. False if it lies beyond the end.
+bool ClampRange(httplib::Ranges& ranges, ssize_t size) {
+    if (ranges.size() != 1) {
+        ranges.clear();
+        return true;
+    }
+    auto& [first, last] = ranges.front();
+    if (first < 0) {
+        first = std::max<ssize_t>(0, size - last);
+        last = size - 1;
+    } else if (last < 0 || last >= size) {
+        last = size - 1;
+    }
+    return first <= last;
+}
+
+} // namespace
+
+class Server::Impl {
+public:
+    std::string address;
+    std::optional<Api> api;
+    FaultPlan faults;
+
+    explicit Impl(Options options) {
+        if (options.key.empty()) {
+            throw Base::Error("The service needs a key");
+        }
+        Configure();
+        const int port = options.port == 0                                 ? m_Http.bind_to_any_port(options.host)
+                         : m_Http.bind_to_port(options.host, options.port) ? options.port
+                                                                           : -1;
+        if (port < 0) {
+            throw Base::Error(fmt::format("Cannot listen on {}:{}", options.host, options.port));
+        }
+        if (options.publicAddress.empty()) {
+            options.publicAddress = fmt::format("http://{}:{}", options.host, port);
+        }
+        address = options.publicAddress;
+        api.emplace(options);
+        // The library listens with a queue of five, and a sixth client at once would wait a second to try again.
+        listen(m_Socket, SOMAXCONN);
+        m_Listener = std::jthread([this] { m_Http.listen_after_bind(); });
+        while (!m_Http.is_running()) { // Stopping it any earlier would have no effect.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    ~Impl() {
+        m_Http.stop();
+        faults.Clear();
+    }
+
+    std::vector<LoggedRequest> TakeRequests() {
+        const std::scoped_lock lock(m_LogMutex);
+        const std::deque<LoggedRequest> log = std::exchange(m_Log, {});
+        return {log.begin(), log.end()};
+    }
+
+private:
+    void Configure() {
+        m_Http.new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kThreads).release(); };
+        m_Http.set_keep_alive_max_count(1); // An idle connection would hold a thread, and delay stopping.
+        m_Http.set_tcp_nodelay(true);
+        m_Http.set_read_timeout(std::chrono::seconds(60));
+        m_Http.set_write_timeout(std::chrono::seconds(60));
+        m_Http.set_socket_options([this](socket_t socket) {
+            const int on = 1; // Not the library's SO_REUSEPORT, which lets two services share a port unawares.
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+            m_Socket = socket;
+        });
+        m_Http.set_pre_routing_handler([](const Request& request, Response&) {
+            // With the type out of sight, the library leaves the body as it came.
+            Editable(request).set_header(kSentContentType, request.get_header_value("Content-Type"));
+            Editable(request).headers.erase("Content-Type");
+            return httplib::Server::HandlerResponse::Unhandled;
+        });
+        m_Http.Get(".*", [this](const Request& request, Response& response) { Get(request, response); });
+        m_Http.Post(".*", [this](const Request& request, Response& response, const httplib::ContentReader& read) {
+            Post(request, response, read);
+        });
+    }
+
+    void Post(const Request& request, Response& response, const httplib::ContentReader& read) {
+        const bool isUpload = request.path == Api::kUploadPath;
+        std::string body;
+        const bool whole =
+            read([&body, limit = isUpload ? kMaxBody : kMaxCallBody](const char* data, std::size_t size) {
+                return body.append(data, size).size() <= limit;
+            });
+        if (Spoil(request, response, Note(request, isUpload ? "" : body))) {
+            return;
+        }
+        const Reply reply = !whole     ? Reply{400, R"({"error":"the body is cut short or too large"})"}
+                            : isUpload ? api->Upload(request.get_header_value(kSentContentType), body)
+                                       : api->Call(request.path, body);
+        Answer(request, response, reply.status, reply.json, kJson);
+    }
+
+    void Get(const Request& request, Response& response) {
+        const Fault fault = Note(request, "");
+        if (Spoil(request, response, fault)) {
+            return;
+        }
+        const std::optional<std::filesystem::path> file = api->FindFile(request.path);
+        if (!file) {
+            Answer(request, response, 404, R"({"error":"no such file"})", kJson);
+            return;
+        }
+        const std::size_t size = std::filesystem::file_size(*file) + (fault == Fault::LongBody ? kSurplus : 0);
+        if (fault == Fault::RangeIgnored) {
+            Editable(request).ranges.clear();
+        }
+        response.set_header("Accept-Ranges", "bytes");
+        if (!ClampRange(Editable(request).ranges, static_cast<ssize_t>(size))) {
+            response.set_header("Content-Range", fmt::format("bytes */{}", size));
+            Answer(request, response, 416, R"({"error":"the range lies beyond the end of the file"})", kJson);
+        } else if (size == 0) {
+            response.set_content("", ContentTypeOf(*file));
+        } else {
+            response.set_content_provider(size, ContentTypeOf(*file), Stream(*file, size / 2, fault));
+        }
+    }
+
+    /// Sends a file block by block. A block begins at the middle, where faults strike.
+    httplib::ContentProvider Stream(const std::filesystem::path& path, std::size_t middle, Fault fault) {
+        const auto file = std::make_shared<std::ifstream>(path, std::ios::binary);
+        return [this, file, middle, fault](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            std::string block(std::min({length, kBlock, offset < middle ? middle - offset : kBlock}), '\0');
+            file->seekg(static_cast<std::streamoff>(offset));
+            if (!file->read(block.data(), std::ssize(block)) && fault != Fault::LongBody) {
+                return false;
+            }
+            if (offset == middle && fault == Fault::ShortBody) {
+                return false;
+            }
+            if (offset == middle && fault == Fault::CorruptBody) {
+                block[0] = static_cast<char>(~block[0]);
+            }
+            if (offset == middle && fault == Fault::Stall) {
+                faults.Hold();
+            }
+            return sink.write(block.data(), block.size());
+        };
+    }
+
+    /// Applies a fault that replaces the whole reply, and says whether it did.
+    bool Spoil(const Request& request, Response& response, Fault fault) {
+        switch (fault) {
+        case Fault::ErrorPage:
+        case Fault::RangeNotSatisfiable:
+        case Fault::Malformed: {
+            const int status = fault == Fault::ErrorPage ? 500 : fault == Fault::Malformed ? 200 : 416;
+            Answer(request, response, status, "<html><body>Something went wrong.</body></html>", "text/html");
+            return true;
+        }
+        case Fault::Empty:
+            Answer(request, response, 200, "", kJson);
+            return true;
+        case Fault::Silence:
+            faults.Hold();
+            [[fallthrough]];
+        case Fault::Reset:
+            Editable(request).ranges.clear();
+            response.set_content_provider(1, kJson, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    /// Logs a request and returns the fault that it is to meet.
+    Fault Note(const Request& request, const std::string& body) {
+        const std::scoped_lock lock(m_LogMutex);
+        if (m_Log.size() == kLogLength) {
+            m_Log.pop_front();
+        }
+        m_Log.push_back({request.method, request.path, request.get_header_value("Range"),
+                         request.get_header_value(kSentContentType), body});
+        return faults.Take(request.path);
+    }
+
+    std::mutex m_LogMutex;
+    std::deque<LoggedRequest> m_Log;
+    httplib::Server m_Http;
+    socket_t m_Socket = -1;
+    std::jthread m_Listener;
+};
+
+Server::Server(Options options) : m_Impl(std::make_unique<Impl>(std::move(options))) {}
+
+Server::~Server() = default;
+
+const std::string& Server::Address() const {
+    return m_Impl->address;
+}
+
+std::string Server::Redirect(std::string_view text) const {
+    return Base::Text::Replace(text, kDefaultAddress, Address());
+}
+
+void Server::Seed(const std::filesystem::path& releases) {
+    m_Impl->api->Seed(releases);
+}
+
+std::string Server::Put(const std::string& key, std::string_view contents) {
+    return m_Impl->api->Put(key, contents);
+}
+
+void Server::SetHomePage(HomePage page) {
+    m_Impl->api->SetHomePage(std::move(page));
+}
+
+void Server::Fail(std::string pathPart, Fault fault, int times) {
+    m_Impl->faults.Add(std::move(pathPart), fault, times);
+}
+
+void Server::ClearFaults() {
+    m_Impl->faults.Clear();
+}
+
+std::vector<LoggedRequest> Server::TakeRequests() {
+    return m_Impl->TakeRequests();
+}
+
+} // namespace Service

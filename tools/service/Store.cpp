@@ -1,0 +1,103 @@
+#include "tools/service/Store.h"
+
+#include "base/Error.h"
+#include "base/File.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace Service {
+
+namespace fs = std::filesystem;
+
+bool IsSafeKey(std::string_view key) {
+    const fs::path path(key);
+    return path.is_relative() && path.has_filename() &&
+           std::ranges::none_of(key, [](unsigned char c) { return c < ' ' || c == '\\'; }) &&
+           std::none_of(path.begin(), path.end(), [](const fs::path& step) { return step == ".." || step == "."; });
+}
+
+std::optional<fs::path> FindInside(const fs::path& folder, std::string_view relative) {
+    if (!IsSafeKey(relative)) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    const fs::path root = fs::canonical(folder, error);
+    const fs::path file = error ? fs::path() : fs::canonical(root / relative, error);
+    if (error || !IsSafeKey(file.lexically_relative(root).native()) || !fs::is_regular_file(file, error)) {
+        return std::nullopt;
+    }
+    return file;
+}
+
+Store::Store(fs::path folder) : m_Folder(std::move(folder)) {
+    fs::create_directories(FilesFolder());
+    const fs::path file = m_Folder / "state.json";
+    if (!fs::exists(file)) {
+        return;
+    }
+    try {
+        const auto state = nlohmann::json::parse(Base::File::ReadText(file));
+        state.at("versions").get_to(m_Versions);
+        state.at("serialNumber").get_to(m_SerialNumber);
+    } catch (const nlohmann::json::exception& error) {
+        throw Base::Error(file.string() + " is damaged: " + error.what());
+    }
+}
+
+fs::path Store::Prepare(const std::string& key) const {
+    if (!IsSafeKey(key)) {
+        throw Base::Error("'" + key + "' is not a key of the storage");
+    }
+    fs::path file = FilesFolder() / key;
+    fs::create_directories(file.parent_path());
+    return file;
+}
+
+void Store::Put(const std::string& key, std::string_view contents) const {
+    const std::scoped_lock lock(m_Mutex);
+    Base::File::Replace(Prepare(key), contents);
+}
+
+void Store::Import(const std::string& key, const fs::path& file) const {
+    const fs::path target = Prepare(key);
+    std::error_code error;
+    if (fs::equivalent(file, target, error)) {
+        return;
+    }
+    fs::remove(target);
+    fs::create_hard_link(file, target, error);
+    if (error) {
+        fs::copy_file(file, target);
+    }
+}
+
+std::optional<std::string> Store::Version(const std::string& program, const std::string& platform) const {
+    const std::scoped_lock lock(m_Mutex);
+    const auto platforms = m_Versions.find(program);
+    if (platforms == m_Versions.end() || !platforms->second.contains(platform)) {
+        return std::nullopt;
+    }
+    return platforms->second.at(platform);
+}
+
+void Store::SetVersion(const std::string& program, const std::string& platform, const std::string& address) {
+    const std::scoped_lock lock(m_Mutex);
+    m_Versions[program][platform] = address;
+    Save();
+}
+
+std::int32_t Store::NextSerialNumber() {
+    const std::scoped_lock lock(m_Mutex);
+    ++m_SerialNumber;
+    Save();
+    return m_SerialNumber;
+}
+
+void Store::Save() const {
+    const nlohmann::json state = {{"versions", m_Versions}, {"serialNumber", m_SerialNumber}};
+    Base::File::Replace(m_Folder / "state.json", state.dump(2) + "\n");
+}
+
+} // namespace Service

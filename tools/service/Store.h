@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Service {
+
+/// Whether the text is a relative path that cannot leave a folder.
+[[nodiscard]] bool IsSafeKey(std::string_view key);
+
+/// The regular file of that relative path, unless the path or a link on its way leaves the folder.
+[[nodiscard]] std::optional<std::filesystem::path> FindInside(const std::filesystem::path& folder,
+                                                              std::string_view relative);
+
+/// Everything that outlives a restart: files under files/, the rest in state.json. Any thread may use it.
+class Store {
+public:
+    /// Throws if the folder cannot be made or its state is damaged.
+    explicit Store(std::filesystem::path folder);
+
+    [[nodiscard]] std::filesystem::path FilesFolder() const { return m_Folder / "files"; }
+
+    void Put(const std::string& key, std::string_view contents) const;
+    /// Stores a file that never changes, sharing its disk space where the file system can.
+    void Import(const std::string& key, const std::filesystem::path& file) const;
+
+    /// The address of the current version file.
+    [[nodiscard]] std::optional<std::string> Version(const std::string& program, const std::string& platform) const;
+    void SetVersion(const std::string& program, const std::string& platform, const std::string& address);
+
+    /// From 1. It is on the disk before it is returned, so none is given out twice.
+    [[nodiscard]] std::int32_t NextSerialNumber();
+
+private:
+    [[nodiscard]] std::filesystem::path Prepare(const std::string& key) const;
+    void Save() const;
+
+    std::filesystem::path m_Folder;
+    mutable std::mutex m_Mutex;
+    std::map<std::string, std::map<std::string, std::string>> m_Versions;
+    std::int32_t m_SerialNumber = 0;
+};
+
+} // namespace Service
