@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/animation/Clip.h"
+#include "engine/animation/Property.h"
+
+#include <span>
+
+namespace Engine {
+
+/// Sets of curves, tied to the objects below one root. Paths and names are looked up once, so posing costs little.
+class Binding {
+public:
+    /// What cannot be found is logged, with the name of its `source`, and left out.
+    Binding(SceneObject& root, std::span<const Curves> sets, std::string_view source);
+    Binding(SceneObject& root, const Clip& clip);
+
+    /// Takes one time for each set. Where sets share a property, each after the first adds its change since time 0.
+    void Pose(std::span<const double> times);
+    void Pose(double time) { Pose(std::span(&time, 1)); }
+
+    /// Notes the properties as they are now, for Restore to put back.
+    void Remember();
+    void Restore();
+
+private:
+    struct Driver {
+        const Channel* channel;
+        std::size_t set;
+    };
+    struct Target {
+        std::unique_ptr<Property> property;
+        std::vector<Driver> drivers;
+        Base::Action restore;
+    };
+
+    std::vector<Curves> m_Sets;
+    std::vector<Target> m_Targets;
+};
+
+/// Whether an animation goes on posing what nobody sees.
+enum class Culling { AlwaysAnimate, WhenUnseen };
+
+/// Whether `culling` spares the work, as no renderer on or below `root` was drawn in the last picture.
+[[nodiscard]] bool IsCulled(Culling culling, SceneObject& root);
+
+} // namespace Engine
