@@ -23,4 +23,9 @@ void Require(const Condition& condition, std::string_view text, const Args&... a
     }
 }
 
+/// Whether `length` items from `start` lie inside `size`. It cannot overflow, and a negative int does not fit.
+[[nodiscard]] constexpr bool Fits(std::size_t size, std::size_t start, std::size_t length) {
+    return start <= size && length <= size - start;
+}
+
 } // namespace ZellFramework

@@ -13,7 +13,7 @@ concept Structure = std::is_trivially_copyable_v<T>;
 
 template <Structure T>
 void RequireRoomFor(std::size_t bufferSize, std::size_t startIndex) {
-    Require(startIndex <= bufferSize && sizeof(T) <= bufferSize - startIndex, "存储转换结果的对象的长度不足");
+    Require(Fits(bufferSize, startIndex, sizeof(T)), "存储转换结果的对象的长度不足");
 }
 
 template <Structure T>
