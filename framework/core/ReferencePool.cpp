@@ -37,8 +37,8 @@ public:
 
     static void Give(IReference& reference) {
         if (reference.m_Home == nullptr) {
- Fail("this '{0}' did not come from the reference pool", reference.GetType());
-}
+            Fail("this '{0}' did not come from the reference pool", reference.GetType());
+        }
         if (reference.m_IsFree) {
             Require(!g_EnableStrictCheck, "引用已被释放");
             return;
@@ -82,8 +82,9 @@ public:
             return std::nullopt;
         }
         const auto count = [](std::uint32_t counter) { return static_cast<int>(counter); };
-        return ReferencePoolInfo{m_Type,         m_Unused,        count(m_Acquired - m_Released), count(m_Acquired), count(m_Released),
-                                 count(m_Added), count(m_Removed)};
+        return ReferencePoolInfo{
+            m_Type,         m_Unused,        count(m_Acquired - m_Released), count(m_Acquired), count(m_Released),
+            count(m_Added), count(m_Removed)};
     }
 
 private:
@@ -210,7 +211,8 @@ ReferenceMap& ReferencePool::CheckedMap(Base::Type type) {
     if (g_EnableStrictCheck) {
         Require(type, "引用类型为null");
         Require(!type.IsAbstract(), "引用类型不是class或者是抽象类");
-        Require(type.DerivesFrom<IReference>(), "类型 '{0}' is 无效，未直接或间接实现IReference接口或者继承该接口", type);
+        Require(type.DerivesFrom<IReference>(), "类型 '{0}' is 无效，未直接或间接实现IReference接口或者继承该接口",
+                type);
     }
     Require(type, "类型为null");
     return FindMap(type, nullptr);

@@ -69,8 +69,10 @@ void FacadeComp::OnCreate() {
 void FacadeComp::InstallHelpers() {
     Install(Version::SetVersionHelper, m_VersionHelperTypeName, "版本");
     Install(ZellLog::SetLogHelper, m_LogHelperTypeName, "框架日志");
-    ZellDebug::Info("项目版本:<color=#ffff00> {0} ({1})</color>", Version::GameVersion(), Version::InternalGameVersion());
-    Engine::Log::Guard([&] { Install(Utility::Compression::SetCompressionHelper, m_CompressionHelperTypeName, "压缩解压缩"); });
+    ZellDebug::Info("项目版本:<color=#ffff00> {0} ({1})</color>", Version::GameVersion(),
+                    Version::InternalGameVersion());
+    Engine::Log::Guard(
+        [&] { Install(Utility::Compression::SetCompressionHelper, m_CompressionHelperTypeName, "压缩解压缩"); });
     Engine::Log::Guard([&] { Install(Utility::Json::SetJsonHelper, m_JsonHelperTypeName, "Json"); });
 }
 

@@ -12,9 +12,11 @@ struct Named {
 };
 
 constexpr Named kPlatforms[] = {
-    {Platform::Undefined, "Undefined"}, {Platform::Windows, "Windows"}, {Platform::Windows64, "Windows64"},
-    {Platform::MacOS, "MacOS"}, {Platform::Linux, "Linux"}, {Platform::IOS, "IOS"}, {Platform::Android, "Android"},
-    {Platform::WindowsStore, "WindowsStore"}, {Platform::WebGL, "WebGL"},
+    {Platform::Undefined, "Undefined"}, {Platform::Windows, "Windows"},
+    {Platform::Windows64, "Windows64"}, {Platform::MacOS, "MacOS"},
+    {Platform::Linux, "Linux"},         {Platform::IOS, "IOS"},
+    {Platform::Android, "Android"},     {Platform::WindowsStore, "WindowsStore"},
+    {Platform::WebGL, "WebGL"},
 };
 
 } // namespace

@@ -3,33 +3,32 @@
 #include "framework/core/ZellLog.h"
 
 namespace ZellFramework {
+namespace {
 
-/// The handler that one running dispatch calls next. Removing that handler moves it on.
-class EventPool::Cursor {
+/// The next handler of the same run, if any. Only a run's terminal node holds an empty handler.
+template <class Node>
+std::optional<Node> After(Node node) {
+    ++node;
+    return node->Get() != nullptr ? std::optional(node) : std::nullopt;
+}
+
+} // namespace
+
+/// Gives one dispatch its place among the cursors, for as long as it runs.
+class EventPool::Dispatching {
 public:
-    explicit Cursor(EventPool& pool) : m_Pool(pool), m_Outer(std::exchange(pool.m_Innermost, this)) {}
-    Cursor(const Cursor&) = delete;
-    Cursor& operator=(const Cursor&) = delete;
-    ~Cursor() {
-        m_Pool.m_Innermost = m_Outer;
-        if (m_Outer == nullptr) {
+    Dispatching(EventPool& pool, Node first) : m_Pool(pool) { pool.m_Cursors.emplace_back(first); }
+    Dispatching(const Dispatching&) = delete;
+    Dispatching& operator=(const Dispatching&) = delete;
+    ~Dispatching() {
+        m_Pool.m_Cursors.pop_back();
+        if (m_Pool.m_Cursors.empty()) {
             m_Pool.m_Removed.clear();
         }
     }
 
-    [[nodiscard]] Cursor* Outer() const { return m_Outer; }
-
-    /// Only a run's terminal node holds an empty handler.
-    void MovePast(Node node) {
-        ++node;
-        next = node->Get() != nullptr ? std::optional(node) : std::nullopt;
-    }
-
-    std::optional<Node> next;
-
 private:
     EventPool& m_Pool;
-    Cursor* m_Outer;
 };
 
 template <class Predicate>
@@ -63,7 +62,8 @@ void EventPool::Register(int id, const EventHandler& handler) {
     RemoveIf([](const EventHandler::Target& target) { return !target.IsAlive(); });
     if (m_Handlers.Contains(id)) {
         Require(Allows(EventPoolMode::AllowMultiHandler), "该事件 '{0}' 不允许存在多个处理函数", id);
-        Require(Allows(EventPoolMode::AllowDuplicateHandler) || !Check(id, handler), "该事件 '{0}' 不允许存在重复的处理函数", id);
+        Require(Allows(EventPoolMode::AllowDuplicateHandler) || !Check(id, handler),
+                "该事件 '{0}' 不允许存在重复的处理函数", id);
     }
     m_Handlers.Add(id, handler);
 }
@@ -84,12 +84,8 @@ void EventPool::UnRegisterAll(const Base::Object* owner) {
 }
 
 void EventPool::Remove(int id, Node node) {
-    for (Cursor* cursor = m_Innermost; cursor != nullptr; cursor = cursor->Outer()) {
-        if (cursor->next == node) {
-            cursor->MovePast(node);
-        }
-    }
-    if (m_Innermost != nullptr) {
+    std::ranges::replace(m_Cursors, std::optional(node), After(node));
+    if (!m_Cursors.empty()) {
         m_Removed.push_back(*node);
     }
     m_Handlers.Remove(id, node);
@@ -120,11 +116,10 @@ void EventPool::Update() {
 void EventPool::Dispatch(const Event& event) {
     const auto handlers = m_Handlers[event.id];
     if (handlers.IsValid()) {
-        Cursor cursor(*this);
-        for (cursor.next = handlers.First(); cursor.next;) {
-            const Node node = *cursor.next;
-            cursor.MovePast(node);
-            node->Get()->Call(event.sender, *event.args);
+        const Dispatching dispatching(*this, handlers.First());
+        while (const std::optional<Node> node = m_Cursors.back()) {
+            m_Cursors.back() = After(*node);
+            (*node)->Get()->Call(event.sender, *event.args);
         }
     } else if (const EventHandler fallback = m_DefaultHandler; fallback.Get() != nullptr) {
         fallback.Get()->Call(event.sender, *event.args);

@@ -50,7 +50,7 @@ private:
         Base::Ref<Base::Object> sender;
         Pooled<BaseEventArgs> args;
     };
-    class Cursor;
+    class Dispatching;
 
     [[nodiscard]] bool Allows(EventPoolMode flag) const { return (m_EventPoolMode | flag) == m_EventPoolMode; }
     void Dispatch(const Event& event);
@@ -62,8 +62,8 @@ private:
     ZellMultiDictionary<int, EventHandler> m_Handlers;
     EventHandler m_DefaultHandler;
 
-    Cursor* m_Innermost = nullptr;       ///< The running dispatches, as a chain through the stack.
-    std::vector<EventHandler> m_Removed; ///< Removed during a dispatch, and so perhaps still running.
+    std::vector<std::optional<Node>> m_Cursors; ///< The handler that each running dispatch calls next.
+    std::vector<EventHandler> m_Removed;        ///< Removed during a dispatch, and so perhaps still running.
 
     std::recursive_mutex m_QueueLock;
     std::vector<Event> m_WaitingEvents;

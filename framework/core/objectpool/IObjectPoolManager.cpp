@@ -23,7 +23,8 @@ BaseObjectPool* IObjectPoolManager::GetObjectPool(const Condition& condition) co
 BaseObjectPool* IObjectPoolManager::GetObjectPool(Base::Type objectType, std::string_view name) const {
     Require(objectType, "要获取的对象类型为null");
     Require(objectType.DerivesFrom<BaseObject>(), "类型 '{0}' 无效", objectType);
-    return GetObjectPool([&](const BaseObjectPool& pool) { return pool.ObjectType() == objectType && pool.Name() == name; });
+    return GetObjectPool(
+        [&](const BaseObjectPool& pool) { return pool.ObjectType() == objectType && pool.Name() == name; });
 }
 
 bool IObjectPoolManager::DestroyObjectPool(BaseObjectPool* pool) {

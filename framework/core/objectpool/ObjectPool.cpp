@@ -21,8 +21,8 @@ std::vector<BaseObject*> DefaultFilter(std::vector<BaseObject*> candidates, int 
     std::copy_if(candidates.rbegin(), candidates.rend(), std::back_inserter(toRelease), hasExpired);
     std::erase_if(candidates, hasExpired);
 
-    std::ranges::stable_sort(candidates, {},
-                             [](const BaseObject* object) { return std::pair(object->Priority(), object->LastUseTime()); });
+    std::ranges::stable_sort(
+        candidates, {}, [](const BaseObject* object) { return std::pair(object->Priority(), object->LastUseTime()); });
     for (BaseObject* object : candidates) {
         if (std::ssize(toRelease) < toReleaseCount) {
             toRelease.push_back(object);
@@ -38,8 +38,11 @@ bool BaseObjectPool::Entry::CanRelease() const {
 }
 
 BaseObjectPool::BaseObjectPool(Base::Type objectType, bool allowMultiSpawn, const ObjectPoolSettings& settings)
-    : m_PoolName(settings.name), m_ObjectType(objectType), m_AllowMultiSpawn(allowMultiSpawn),
-      m_AutoReleaseInterval(settings.autoReleaseInterval.value_or(settings.expireTime)), m_Priority(settings.priority) {
+    : m_PoolName(settings.name),
+      m_ObjectType(objectType),
+      m_AllowMultiSpawn(allowMultiSpawn),
+      m_AutoReleaseInterval(settings.autoReleaseInterval.value_or(settings.expireTime)),
+      m_Priority(settings.priority) {
     SetCapacity(settings.capacity);
     SetExpireTime(settings.expireTime);
 }
@@ -151,8 +154,8 @@ std::vector<ObjectInfo> BaseObjectPool::GetAllObjectInfos() const {
     for (const auto& [name, entries] : m_ByName) {
         for (const Entry* entry : entries) {
             const BaseObject& object = *entry->object;
-            infos.push_back({name, object.Locked(), object.CustomCanReleaseFlag(), object.Priority(), object.LastUseTime(),
-                             entry->spawnCount});
+            infos.push_back({name, object.Locked(), object.CustomCanReleaseFlag(), object.Priority(),
+                             object.LastUseTime(), entry->spawnCount});
         }
     }
     return infos;
@@ -186,7 +189,8 @@ BaseObjectPool::Entry& BaseObjectPool::Get(const Base::UserData& target, std::st
     Require(target, textIfNone);
     Entry* entry = Find(target);
     if (entry == nullptr) {
-        Fail("对象池无法找到指定要回收的对象 '{0}',对象类型 '{1}', 对象 '{2}'", FullName(), target.HeldType(), target.HeldType().Name());
+        Fail("对象池无法找到指定要回收的对象 '{0}',对象类型 '{1}', 对象 '{2}'", FullName(), target.HeldType(),
+             target.HeldType().Name());
     }
     return *entry;
 }

@@ -18,7 +18,8 @@ void ProcedureManager::Shutdown() {
     m_FsmManager = nullptr;
 }
 
-void ProcedureManager::Initialize(IFsmManager* fsmManager, const std::vector<std::shared_ptr<BaseProcedure>>& procedures) {
+void ProcedureManager::Initialize(IFsmManager* fsmManager,
+                                  const std::vector<std::shared_ptr<BaseProcedure>>& procedures) {
     Require(fsmManager, "有限状态机为null");
     m_FsmManager = fsmManager;
     m_ProcedureFsm = fsmManager->CreateFsm<IProcedureManager>(this, {procedures.begin(), procedures.end()});

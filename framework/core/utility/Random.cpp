@@ -9,7 +9,8 @@ namespace ZellFramework::Utility::Random {
 namespace {
 
 std::mt19937& Generator() {
-    static std::mt19937 generator(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    static std::mt19937 generator(
+        static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     return generator;
 }
 

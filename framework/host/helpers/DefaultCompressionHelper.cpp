@@ -30,7 +30,9 @@ Source PiecesOf(Base::ByteView bytes) {
 }
 
 Source PiecesOf(Base::Stream& stream) {
-    return [&stream, block = Base::Bytes(kBlockLength)]() mutable { return Base::ByteView(block.data(), stream.Read(block)); };
+    return [&stream, block = Base::Bytes(kBlockLength)]() mutable {
+        return Base::ByteView(block.data(), stream.Read(block));
+    };
 }
 
 /// Drives deflate or inflate to the end of one gzip member.
@@ -59,7 +61,8 @@ bool Pump(z_stream& zlib, int (*step)(z_streamp, int), const Source& source, Bas
 
 bool Deflate(const Source& source, Base::Stream& output) {
     z_stream zlib{};
-    if (deflateInit2(&zlib, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(&zlib, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
         return false;
     }
     const std::unique_ptr<z_stream, int (*)(z_streamp)> end(&zlib, deflateEnd);

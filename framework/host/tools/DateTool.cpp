@@ -22,7 +22,7 @@ auto SinceEpoch() {
 } // namespace
 
 std::string LocalTime::ToString(std::string_view pattern) const {
-    const std::pair<std::string_view, int> parts[] = {{"yyyy", year}, {"MM", month}, {"dd", day}, {"HH", hour},
+    const std::pair<std::string_view, int> parts[] = {{"yyyy", year}, {"MM", month},  {"dd", day},         {"HH", hour},
                                                       {"mm", minute}, {"ss", second}, {"fff", millisecond}};
     std::string text(pattern);
     for (const auto& [letters, number] : parts) {
@@ -49,8 +49,13 @@ std::int64_t DateTimeToTimeStamp(const LocalTime& time) {
 }
 
 std::int64_t DateTimeToLongTimeStamp(const LocalTime& time) {
-    std::tm fields{.tm_sec = time.second, .tm_min = time.minute, .tm_hour = time.hour, .tm_mday = time.day,
-                   .tm_mon = time.month - 1, .tm_year = time.year - 1900, .tm_isdst = -1};
+    std::tm fields{.tm_sec = time.second,
+                   .tm_min = time.minute,
+                   .tm_hour = time.hour,
+                   .tm_mday = time.day,
+                   .tm_mon = time.month - 1,
+                   .tm_year = time.year - 1900,
+                   .tm_isdst = -1};
     return std::int64_t{std::mktime(&fields)} * 1000 + time.millisecond;
 }
 
