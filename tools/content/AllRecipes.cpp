@@ -1,11 +1,13 @@
 #include "tools/content/AllRecipes.h"
 
+#include "tools/content/drum/Recipes.h"
 #include "tools/content/standard/Recipes.h"
 
 namespace Content {
 
 void RegisterAllRecipes(RecipeBook& book) {
     RegisterStandardRecipes(book);
+    RegisterDrumRecipes(book);
 }
 
 } // namespace Content

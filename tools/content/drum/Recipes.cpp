@@ -1,0 +1,127 @@
+#include "tools/content/drum/Recipes.h"
+
+#include "tools/content/drum/DrumShell.h"
+#include "tools/content/drum/Figures.h"
+#include "tools/content/drum/Portrait.h"
+#include "tools/content/frame/RecipeBook.h"
+
+namespace Content {
+namespace {
+
+constexpr std::array kTypes{"Wanjiaba", "Shizhaishan", "Lengshuichong", "Zunyi",
+                            "Majiang",  "Beiliu",      "Lingshan",      "Ximeng"};
+constexpr std::array kPatterns{"Pattern0", "Pattern1", "Pattern2", "Pattern3"};
+
+struct Piece {
+    const char* name;
+    Mesh (*make)();
+};
+constexpr std::array<Piece, 5> kFigures{
+    {{"Frog", Frog}, {"StackedFrogs", StackedFrogs}, {"Rider", Rider}, {"WaterBird", WaterBird}, {"Turtle", Turtle}}};
+constexpr std::array<Piece, 3> kEars{{{"RopeEar", RopeEar}, {"BraidedEar", BraidedEar}, {"PiercedEar", PiercedEar}}};
+
+void WriteModel(Job& job, const std::string& name, const std::vector<ModelNode>& nodes) {
+    job.Write("Assets/GameMain/Models/Drum/" + name + ".glb", EncodeGlb(nodes));
+}
+
+void WriteIcon(Job& job, const std::string& name, std::vector<Sitter> sitters, glm::vec2 view) {
+    job.Write("Assets/GameMain/UI/Drum/Icons/" + name + ".png", EncodePng(Portrait(std::move(sitters), view)));
+}
+
+/// Figures go round the face anticlockwise, side on to its middle, which is where their object's +z points.
+Mesh OnDrum(Mesh figure) {
+    return figure.Scale(0.15f).Rotate({0, 90, 0}).Move({0, kWallThickness, 0});
+}
+
+void AddReliefs(RecipeBook& book, const std::string& name, int size) {
+    const std::string stem = "Assets/GameMain/Textures/Drum/" + name;
+    book.Add("drum/relief/" + name + "Face", [=](Job& job) {
+        Relief::FromHeights(Ornament(job, name).FaceHeights(size), Edges::Clamp).Write(job, stem + "Face");
+    });
+    book.Add("drum/relief/" + name + "Body", [=](Job& job) {
+        Relief::FromHeights(Ornament(job, name).BodyHeights(size * 2 / 3), Edges::Repeat).Write(job, stem + "Body");
+    });
+}
+
+void MakeDrum(Job& job, std::size_t index) {
+    const DrumType type = DrumType::Load(job, kTypes[index]);
+    const std::vector<ModelNode> holder = PreviewHolder(type);
+    WriteModel(job, type.name, DrumModel(type));
+    WriteModel(job, type.name + "Holder", holder);
+
+    const Ornament ornament(job, type.name);
+    const Relief face = Relief::FromHeights(ornament.FaceHeights(600), Edges::Clamp);
+    const Relief body = Relief::FromHeights(ornament.BodyHeights(400), Edges::Repeat);
+    const DrumSurfaces drum = WholeDrum(type);
+    std::vector<Sitter> sitters{{drum.body, &body}, {drum.face, &face}};
+    for (const ModelNode& place : {holder[1].children[0], holder[1].children[1]}) {
+        sitters.push_back({BraidedEar().Transform(Placement(place.position, place.rotation))});
+    }
+    const Mesh frog = type.figures > 0 ? OnDrum(Frog()) : Mesh();
+    for (const ModelNode& place : holder[2].children) {
+        const float yaw = glm::degrees(std::atan2(-place.position.x, -place.position.z));
+        sitters.push_back({Mesh(frog).Transform(Placement(place.position, {0, yaw, 0}))});
+    }
+    WriteIcon(job, "Type" + std::to_string(index), sitters, {18, 0});
+}
+
+/// One drum with its face, its waist or its foot lit, and its cut-away half.
+void MakeShapeIcons(Job& job) {
+    const DrumType type = DrumType::Load(job, "Shizhaishan");
+    for (int part = 0; part < 3; ++part) {
+        DrumSurfaces drum = WholeDrum(type);
+        const auto light = [&](Vertex& vertex) {
+            const int own = vertex.position.y > type.HeightAt(0.1f)    ? 0
+                            : vertex.position.y > type.HeightAt(0.76f) ? 1
+                                                                       : 2;
+            vertex.colour = own == part ? Rgb(0xE0B566) : Rgb(0x54483A);
+        };
+        WriteIcon(job, "Size" + std::to_string(part), {{drum.body.Add(drum.face).Edit(light), nullptr, false}},
+                  {20, 0});
+    }
+    DrumSurfaces half = HalfDrum(type);
+    half.body.Add(half.inside).Add(half.face).Paint(Rgb(0x54483A)).Add(DrumSection(type).Paint(Rgb(0xFFD580)));
+    WriteIcon(job, "Thickness0", {{half.body, nullptr, false}}, {14, 180});
+}
+
+} // namespace
+
+void RegisterDrumRecipes(RecipeBook& book) {
+    book.MadeBy({"drum/Relief", "drum/Recipes", "kit/"});
+    for (const char* name : kTypes) {
+        AddReliefs(book, name, 1056);
+    }
+    for (const char* name : kPatterns) {
+        AddReliefs(book, name, 1440);
+    }
+    book.Add("drum/relief/Inside", [](Job& job) {
+        Relief::FromHeights(InsideHeights(1024), Edges::Clamp).Write(job, "Assets/GameMain/Textures/Drum/Inside");
+    });
+
+    book.MadeBy({"drum/Relief", "drum/Recipes", "drum/DrumShell", "drum/Figures", "drum/Portrait", "kit/"});
+    for (std::size_t i = 0; i < kTypes.size(); ++i) {
+        book.Add(std::string("drum/") + kTypes[i], [i](Job& job) { MakeDrum(job, i); });
+    }
+    for (std::size_t i = 0; i < kFigures.size(); ++i) {
+        book.Add(std::string("drum/") + kFigures[i].name, [i](Job& job) {
+            const Mesh figure = kFigures[i].make();
+            WriteModel(job, kFigures[i].name, {{"Piece", {{OnDrum(figure)}}}});
+            WriteIcon(job, "Decorate" + std::to_string(i), {{figure}}, {18, -115});
+        });
+    }
+    for (std::size_t i = 0; i < kEars.size(); ++i) {
+        book.Add(std::string("drum/") + kEars[i].name, [i](Job& job) {
+            WriteModel(job, kEars[i].name, {{"Piece", {{kEars[i].make()}}}});
+            WriteIcon(job, "Ear" + std::to_string(i), {{kEars[i].make()}}, {8, 38});
+        });
+    }
+    for (const char* name : kPatterns) {
+        book.Add(std::string("drum/") + name, [name](Job& job) {
+            const Relief face = Relief::FromHeights(Ornament(job, name).FaceHeights(768), Edges::Clamp);
+            WriteIcon(job, name, {{WholeDrum(DrumType::Load(job, kTypes[0])).face, &face}}, {90, 0});
+        });
+    }
+    book.Add("drum/ShapeIcons", MakeShapeIcons);
+}
+
+} // namespace Content
