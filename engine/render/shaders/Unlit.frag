@@ -1,0 +1,4 @@
+void main() {
+    vec4 color = BaseColor();
+    Write(color.rgb, color.a);
+}
