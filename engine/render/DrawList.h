@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/Bitmap.h"
 #include "engine/render/GpuHandle.h"
-#include "engine/render/Image.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

@@ -11,7 +11,7 @@ class Camera;
 class DrawList;
 
 /// A list to draw, and where. The list must stay as it is until the pass has been drawn.
-struct Drawing {
+struct PlacedList {
     const DrawList* list = nullptr;
 
     /// From the list's space to world space in a camera's pass; to pixels from the bottom left in the overlay.
@@ -22,7 +22,7 @@ struct Drawing {
     int order = 0;
 };
 
-/// What brings flat triangles into a frame: the canvases. Register it with Graphics::AddSource.
+/// What brings flat triangles into a frame: the canvases. Register it with Use<Graphics>().AddSource.
 ///
 /// It is asked at the start of each pass, also within Camera::Render, so that is the time to finish layout and refill
 /// lists. It must not render from there. `size` is that of the picture being drawn, in pixels.
@@ -31,10 +31,10 @@ public:
     virtual ~DrawSource() = default;
 
     /// Appends what this camera should draw; checking layers against Camera::Sees is up to the source.
-    virtual void CollectForCamera(const Camera& camera, glm::ivec2 size, std::vector<Drawing>& drawings) = 0;
+    virtual void CollectForCamera(const Camera& camera, glm::ivec2 size, std::vector<PlacedList>& lists) = 0;
 
     /// Appends what lies over the whole screen, after every camera. It is drawn even if no camera is enabled.
-    virtual void CollectOverlay(glm::ivec2 size, std::vector<Drawing>& drawings) = 0;
+    virtual void CollectOverlay(glm::ivec2 size, std::vector<PlacedList>& lists) = 0;
 };
 
 } // namespace Engine

@@ -5,9 +5,10 @@ in vec4 vColor;
 out vec4 oColor;
 
 void main() {
-    vec4 color = vColor;
+    vec4 color = vec4(vColor.rgb * vColor.a, vColor.a);
 #ifdef TEXTURED
-    color *= texture(uPicture, vUv);
+    // The bias keeps a picture that is shown a little smaller than it was made from dropping to half its detail.
+    color *= texture(uPicture, vUv, -0.45);
 #endif
-    oColor = vec4(color.rgb * color.a, color.a);
+    oColor = color;
 }

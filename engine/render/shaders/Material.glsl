@@ -23,7 +23,8 @@ vec4 BaseColor() {
     color *= vColor;
 #endif
 #ifdef HAS_MainTex
-    color *= texture(_MainTex, MapUv());
+    vec4 texel = texture(_MainTex, MapUv(), -0.3); // Textures are multiplied by their alpha.
+    color *= vec4(texel.rgb / max(texel.a, 0.002), texel.a);
 #endif
 #ifdef HAS_Cutoff
     if (color.a < _Cutoff) discard;

@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include "base/Error.h"
 
@@ -45,20 +45,20 @@ Pixel ToPixel(glm::vec4 color) {
     return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
 }
 
-Image::Image(int width, int height, PixelFormat format) : m_Width(width), m_Height(height), m_Format(format) {
+Bitmap::Bitmap(int width, int height, PixelFormat format) : m_Width(width), m_Height(height), m_Format(format) {
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
         throw Base::Error(fmt::format("A picture cannot be {} x {} pixels", width, height));
     }
     m_Data.resize(Offset(0, height));
 }
 
-Image::Image(int width, int height, Pixel fill) : Image(width, height) {
+Bitmap::Bitmap(int width, int height, Pixel fill) : Bitmap(width, height) {
     for (std::size_t offset = 0; offset < m_Data.size(); offset += sizeof fill) {
         std::memcpy(&m_Data[offset], &fill, sizeof fill);
     }
 }
 
-Image Image::Decode(Base::ByteView file, std::string_view name) {
+Bitmap Bitmap::Decode(Base::ByteView file, std::string_view name) {
     RequireWholeFile(Base::AsText(file), name);
     const int length = static_cast<int>(std::min<std::size_t>(file.size(), INT_MAX));
     int width = 0;
@@ -73,12 +73,13 @@ Image Image::Decode(Base::ByteView file, std::string_view name) {
     if (!pixels) {
         throw Base::Error(fmt::format("{}: the picture is damaged", name));
     }
-    Image image(width, height);
-    image.Write({0, 0}, {width, height}, {pixels.get(), image.m_Data.size()}, image.Offset(0, 1), RowOrder::TopFirst);
-    return image;
+    Bitmap bitmap(width, height);
+    bitmap.Write({0, 0}, {width, height}, {pixels.get(), bitmap.m_Data.size()}, bitmap.Offset(0, 1),
+                 RowOrder::TopFirst);
+    return bitmap;
 }
 
-Base::Bytes Image::EncodePng() const {
+Base::Bytes Bitmap::EncodePng() const {
     Base::Bytes file;
     if (stbi_write_png_to_func(Append, &file, m_Width, m_Height, 4, TopFirstRgba().data(), 0) == 0) {
         throw Base::Error("The picture could not be encoded as PNG");
@@ -86,7 +87,7 @@ Base::Bytes Image::EncodePng() const {
     return file;
 }
 
-Base::Bytes Image::EncodeJpeg(int quality) const {
+Base::Bytes Bitmap::EncodeJpeg(int quality) const {
     Base::Bytes file;
     if (stbi_write_jpg_to_func(Append, &file, m_Width, m_Height, 4, TopFirstRgba().data(), quality) == 0) {
         throw Base::Error("The picture could not be encoded as JPEG");
@@ -94,12 +95,12 @@ Base::Bytes Image::EncodeJpeg(int quality) const {
     return file;
 }
 
-Pixel Image::At(int x, int y) const {
+Pixel Bitmap::At(int x, int y) const {
     const std::uint8_t* at = &m_Data[Offset(std::clamp(x, 0, m_Width - 1), std::clamp(y, 0, m_Height - 1))];
     return m_Format == PixelFormat::Rgba ? Pixel(at[0], at[1], at[2], at[3]) : Pixel(255, 255, 255, at[0]);
 }
 
-void Image::Set(int x, int y, Pixel pixel) {
+void Bitmap::Set(int x, int y, Pixel pixel) {
     if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) {
         return;
     }
@@ -110,8 +111,8 @@ void Image::Set(int x, int y, Pixel pixel) {
     }
 }
 
-void Image::Write(glm::ivec2 corner, glm::ivec2 size, Base::ByteView source, std::size_t stride, RowOrder rows,
-                  ChannelOrder channels) {
+void Bitmap::Write(glm::ivec2 corner, glm::ivec2 size, Base::ByteView source, std::size_t stride, RowOrder rows,
+                   ChannelOrder channels) {
     if (size.x <= 0 || size.y <= 0) {
         return;
     }
@@ -122,7 +123,8 @@ void Image::Write(glm::ivec2 corner, glm::ivec2 size, Base::ByteView source, std
                                       source.size(), size.x, size.y, corner.x, corner.y, m_Width, m_Height));
     }
     for (int row = 0; row < size.y; ++row) {
-        std::uint8_t* target = &m_Data[Offset(corner.x, corner.y + (rows == RowOrder::TopFirst ? size.y - 1 - row : row))];
+        std::uint8_t* target =
+            &m_Data[Offset(corner.x, corner.y + (rows == RowOrder::TopFirst ? size.y - 1 - row : row))];
         std::memcpy(target, &source[stride * row], rowBytes);
         if (channels == ChannelOrder::Bgra && m_Format == PixelFormat::Rgba) {
             for (std::size_t offset = 0; offset < rowBytes; offset += 4) {
@@ -132,12 +134,12 @@ void Image::Write(glm::ivec2 corner, glm::ivec2 size, Base::ByteView source, std
     }
 }
 
-std::size_t Image::Offset(int x, int y) const {
+std::size_t Bitmap::Offset(int x, int y) const {
     return (static_cast<std::size_t>(y) * m_Width + x) * BytesPerPixel();
 }
 
-Base::Bytes Image::TopFirstRgba() const {
-    Image flipped(m_Width, m_Height);
+Base::Bytes Bitmap::TopFirstRgba() const {
+    Bitmap flipped(m_Width, m_Height);
     for (int y = 0; y < m_Height; ++y) {
         for (int x = 0; x < m_Width; ++x) {
             flipped.Set(x, m_Height - 1 - y, At(x, y));

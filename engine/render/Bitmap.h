@@ -26,16 +26,16 @@ enum class RowOrder { BottomFirst, TopFirst };
 enum class ChannelOrder { Rgba, Bgra };
 
 /// Pixels in memory. Row 0 is the bottom one, and rows are packed. A plain value, usable on any thread.
-class Image {
+class Bitmap {
 public:
     static constexpr int kMaxSide = 16384;
 
     /// Filled with zeroes. Throws unless both sides are from 1 to kMaxSide.
-    explicit Image(int width = 1, int height = 1, PixelFormat format = PixelFormat::Rgba);
-    Image(int width, int height, Pixel fill);
+    explicit Bitmap(int width = 1, int height = 1, PixelFormat format = PixelFormat::Rgba);
+    Bitmap(int width, int height, Pixel fill);
 
     /// Reads PNG or JPEG. Throws, naming `name`, for anything else and for a damaged or truncated file.
-    [[nodiscard]] static Image Decode(Base::ByteView file, std::string_view name = "picture");
+    [[nodiscard]] static Bitmap Decode(Base::ByteView file, std::string_view name = "picture");
     [[nodiscard]] Base::Bytes EncodePng() const;
     [[nodiscard]] Base::Bytes EncodeJpeg(int quality = 90) const;
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Screen.h"
+
+struct SDL_Window;
+
+namespace Engine {
+
+enum class WindowMode {
+    Shown,     ///< On the display, with input from it.
+    Offscreen, ///< Needs no display; frames are drawn, and waited for, as if there were one.
+    OnDemand,  ///< Needs no display; only captures are drawn. What a run has unless it installs a Window.
+};
+
+struct WindowSettings {
+    WindowMode mode = WindowMode::OnDemand;
+    std::string title;
+    glm::ivec2 size{0}; ///< Zero keeps the Screen's.
+};
+
+/// The window and its OpenGL ES 3 context. It keeps Screen true, turns with it, feeds Input, and quits the application
+/// when it is closed. Install it before loading any scene:
+///
+///     runtime.Install<Window>(WindowSettings{.mode = WindowMode::Shown, .title = "Lanternvale"});
+class Window final : public Service {
+public:
+    /// Throws, in words for a person, when it is to be shown and there is no display or no OpenGL ES 3.
+    explicit Window(WindowSettings settings = {});
+    ~Window() override;
+
+    [[nodiscard]] WindowMode Mode() const { return m_Settings.mode; }
+    [[nodiscard]] bool IsMinimised() const;
+    /// True for one that is not shown.
+    [[nodiscard]] bool HasFocus() const;
+
+    /// Makes the graphics context, unless that has been done. It stays current on this thread.
+    void RequireContext();
+    /// Shows what has been drawn into the default framebuffer.
+    void Present();
+
+    void OnPhase(Phase phase) override;
+
+private:
+    void Open();
+    void Close();
+    void ConnectTextInput();
+    void OnTurned(Screen::Orientation orientation);
+    void ResizeWithinDisplay(glm::ivec2 size);
+    void ReportSize();
+
+    WindowSettings m_Settings;
+    SDL_Window* m_Window = nullptr;
+    void* m_Context = nullptr;
+};
+
+} // namespace Engine
