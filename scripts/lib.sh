@@ -1,0 +1,55 @@
+# shellcheck shell=bash
+# What the scripts share. Source it; it changes to the root of the repository.
+
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+# LANTERNVALE_PRESET chooses the CMake preset that programs are built in and run from.
+preset=${LANTERNVALE_PRESET:-release}
+bin=$PWD/build/$preset/bin
+
+# A compiler may take a gigabyte, so memory limits the jobs as well as cores. LANTERNVALE_JOBS overrides both.
+jobs=${LANTERNVALE_JOBS:-$(awk -v cores="$(nproc)" \
+    '/MemTotal/ { fit = int($2 / 1048576); print (fit < 1 ? 1 : fit < cores ? fit : cores) }' /proc/meminfo)}
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_stack_use_after_return=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/leaks.supp:print_suppressions=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1}
+
+say() { printf '==> %s\n' "$*" >&2; }
+
+# install_packages [checks]: installs what scripts/packages.txt lists and the machine lacks.
+# The packages below "[checks]" are left out unless they are asked for.
+install_packages() {
+    local wanted installed missing sudo=()
+    wanted=$(awk -v all="${1:-}" '/^\[checks\]/ && !all { exit } /^[a-z]/' scripts/packages.txt | sort -u)
+    installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | awk '$1 == "installed" { print $2 }' | sort -u)
+    mapfile -t missing < <(comm -23 <(echo "$wanted") <(echo "$installed"))
+    ((${#missing[@]})) || return 0
+
+    say "Installing ${#missing[@]} packages"
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update >&2
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
+}
+
+# build_in PRESET [TARGET...]
+build_in() {
+    local name=$1
+    shift
+    say "Building ${*:-everything} ($name)"
+    [[ -f build/$name/build.ninja ]] || cmake --preset "$name" --log-level=WARNING >/dev/null
+    ninja -C "build/$name" -j "$jobs" "$@" >&2
+}
+
+# build [TARGET...]
+build() { build_in "$preset" "$@"; }
+
+# Fills build/content and build/packed. Every preset uses the same ones, made by the optimised tools.
+make_content() {
+    build_in release lanternvale-content lanternvale-pack
+    say "Making and packing the content"
+    build/release/bin/lanternvale-content -j "$jobs" >&2
+    build/release/bin/lanternvale-pack >&2
+}
