@@ -1,6 +1,7 @@
 #include "tools/content/AllRecipes.h"
 
 #include "tools/content/drum/Recipes.h"
+#include "tools/content/sound/Recipes.h"
 #include "tools/content/standard/Recipes.h"
 
 namespace Content {
@@ -8,6 +9,7 @@ namespace Content {
 void RegisterAllRecipes(RecipeBook& book) {
     RegisterStandardRecipes(book);
     RegisterDrumRecipes(book);
+    RegisterSoundRecipes(book);
 }
 
 } // namespace Content

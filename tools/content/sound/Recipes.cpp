@@ -1,0 +1,49 @@
+#include "tools/content/sound/Recipes.h"
+
+#include "tools/content/frame/RecipeBook.h"
+#include "tools/content/sound/Loudness.h"
+#include "tools/content/sound/Ogg.h"
+#include "tools/content/sound/effects/Effects.h"
+#include "tools/content/sound/music/Orchestra.h"
+#include "tools/content/sound/speech/Narration.h"
+
+namespace Content {
+namespace {
+
+constexpr int kSpeechBitRate = 32'000;
+constexpr int kMusicBitRate = 96'000;
+constexpr int kEffectBitRate = 64'000;
+
+void WriteSound(Job& job, const std::string& name, Sound sound, int bitRate) {
+    Normalise(sound);
+    job.Write(name, EncodeOgg(sound, bitRate));
+}
+
+} // namespace
+
+void RegisterSoundRecipes(RecipeBook& book) {
+    const auto madeBy = [&](const std::string& folder) {
+        book.MadeBy({folder, "sound/Loudness", "sound/Ogg", "sound/Recipes", "sound/Sound"});
+    };
+
+    madeBy("sound/speech/");
+    book.AddConverter(".speech", [](Job& job, const std::string& source) {
+        WriteSound(job, WithExtension(source, ".ogg"), Narrate(job, source), kSpeechBitRate);
+    });
+    book.Add("speech/readings", [](Job& job) { job.WriteText("Assets/Proofs/Readings.txt", ListReadings(job)); });
+
+    madeBy("sound/music/");
+    book.AddConverter(".score", [](Job& job, const std::string& source) {
+        const Score score = ParseScore(job.ReadText(source));
+        WriteSound(job, WithExtension(source, ".ogg"), Perform(score, job.Use(kSoundFont)), kMusicBitRate);
+    });
+
+    madeBy("sound/effects/");
+    for (const Effect& effect : AllEffects()) {
+        book.Add("sound/" + effect.name, [effect](Job& job) {
+            WriteSound(job, "Assets/GameMain/Sounds/" + effect.name + ".ogg", effect.make(), kEffectBitRate);
+        });
+    }
+}
+
+} // namespace Content

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tools/content/sound/Sound.h"
+
+#include <string>
+
+namespace Content {
+
+class Job;
+
+/// Speaks a .speech file. A line that would run into the next is hurried a little; if that is not enough, it throws.
+[[nodiscard]] Sound Narrate(Job& job, const std::string& source);
+
+/// How every .speech file is read, word by word, for a person to check.
+[[nodiscard]] std::string ListReadings(Job& job);
+
+} // namespace Content
