@@ -161,7 +161,8 @@ std::shared_ptr<const MediaTrack> MediaTrack::Read(Base::ByteView file, TrackKin
             // Ogg takes the padding out of the last packet's duration itself; where that leaves less than nothing,
             // FFmpeg reports it as an unsigned 32-bit number.
             const bool padded = stream.codecpar->codec_id == AV_CODEC_ID_MP3;
-            const double end = track->Seconds(packet->pts) + static_cast<std::int32_t>(packet->duration) * av_q2d(stream.time_base);
+            const double end =
+                track->Seconds(packet->pts) + static_cast<std::int32_t>(packet->duration) * av_q2d(stream.time_base);
             const double padding = padded ? Padding(*packet, 1, stream.codecpar->sample_rate) : 0;
             track->m_Length = std::max(track->m_Length, end - padding);
         }

@@ -56,14 +56,16 @@ void Normalise(Sound& sound) {
     }
     Samples peaks(sound.channels[0].size());
     for (const Samples& channel : sound.channels) {
-        std::ranges::transform(peaks, channel, peaks.begin(), [](float a, float b) { return std::max(a, std::abs(b)); });
+        std::ranges::transform(peaks, channel, peaks.begin(),
+                               [](float a, float b) { return std::max(a, std::abs(b)); });
     }
     const auto gain = static_cast<float>(
         std::min(FromDecibels(kClipLoudness - loudness), kMostLimiting * kCeiling / std::ranges::max(peaks)));
 
     // The gain that each sample can bear, eased so that it falls in 5 ms before a peak and recovers in 100 ms after.
     Samples gains(peaks.size());
-    std::ranges::transform(peaks, gains.begin(), [&](float peak) { return peak * gain > kCeiling ? kCeiling / peak : gain; });
+    std::ranges::transform(peaks, gains.begin(),
+                           [&](float peak) { return peak * gain > kCeiling ? kCeiling / peak : gain; });
     const float fall = gain / (0.005F * float(sound.sampleRate));
     for (std::size_t i = gains.size() - 1; i > 0; --i) {
         gains[i - 1] = std::min(gains[i - 1], gains[i] + fall);

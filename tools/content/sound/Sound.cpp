@@ -17,8 +17,8 @@ struct Prototype {
 } // namespace
 
 Biquad::Biquad(const Terms& terms)
-    : m_Terms{terms.b0 / terms.a0, terms.b1 / terms.a0, terms.b2 / terms.a0, 1, terms.a1 / terms.a0,
-              terms.a2 / terms.a0} {}
+    : m_Terms{terms.b0 / terms.a0, terms.b1 / terms.a0, terms.b2 / terms.a0, 1,
+              terms.a1 / terms.a0, terms.a2 / terms.a0} {}
 
 Biquad Biquad::LowPass(double frequency, double q) {
     const auto [cosine, alpha] = Prototype(frequency, q);

@@ -15,8 +15,9 @@ constexpr std::pair<const char*, DrumVoice> kDrums[] = {
     {"Lingshan", {104, 3.2, 0.4}}, {"Ximeng", {156, 3.0, 0.8}}};
 
 /// Each kind of choice has its own note of the workshop music's scale.
-constexpr std::pair<const char*, double> kChimes[] = {{"Type", 392.0},    {"Size", 440.0},  {"Decoration", 493.9}, {"Ear", 587.3},
-                                                      {"Pattern", 659.3}, {"Alloy", 784.0}, {"Tuning", 880.0}};
+constexpr std::pair<const char*, double> kChimes[] = {{"Type", 392.0},  {"Size", 440.0},    {"Decoration", 493.9},
+                                                      {"Ear", 587.3},   {"Pattern", 659.3}, {"Alloy", 784.0},
+                                                      {"Tuning", 880.0}};
 
 Curve Steady(double value) {
     return [=](double) { return value; };
@@ -48,8 +49,13 @@ Samples Looped(Samples samples, double seconds) {
 
 /// A small bronze bell.
 Samples Chime(double hertz) {
-    return Strike({{hertz, 1, 0.9}, {hertz * 1.004, 0.3, 0.9}, {hertz * 1.19, 0.12, 0.5}, {hertz * 2.42, 0.35, 0.45},
-                   {hertz * 2.98, 0.22, 0.3}, {hertz * 4.7, 0.1, 0.16}, {hertz * 6.3, 0.05, 0.08}});
+    return Strike({{hertz, 1, 0.9},
+                   {hertz * 1.004, 0.3, 0.9},
+                   {hertz * 1.19, 0.12, 0.5},
+                   {hertz * 2.42, 0.35, 0.45},
+                   {hertz * 2.98, 0.22, 0.3},
+                   {hertz * 4.7, 0.1, 0.16},
+                   {hertz * 6.3, 0.05, 0.08}});
 }
 
 /// A tap on a block of hard wood.
@@ -91,7 +97,8 @@ Samples Fire() {
 Samples Pour() {
     constexpr double kLength = 5;
     Chance chance(4);
-    Samples samples = Hiss(kLength, [](double time) { return 190 + 45 * time; }, 3, Wander(kLength, 16, 0.3, 1, chance), chance);
+    Samples samples =
+        Hiss(kLength, [](double time) { return 190 + 45 * time; }, 3, Wander(kLength, 16, 0.3, 1, chance), chance);
     MixInto(samples, Hiss(kLength, Steady(4800), 0.8, Wander(kLength, 25, 0.1, 0.3, chance), chance), 0);
     Scatter(samples, kLength, 26, 1.6, chance, [&] { return Bubble(chance.Between(150, 520)); });
     Scatter(samples, kLength, 30, 1.2, chance, [&] { return Burst(chance.Between(3000, 7000), 2, 0.012, chance); });
@@ -125,7 +132,8 @@ Samples River() {
     Chance chance(7);
     Samples samples = Hiss(kLength + kSeam, Steady(520), 0.4, Wander(kLength, 1.5, 0.35, 0.55, chance), chance);
     MixInto(samples, Hiss(kLength + kSeam, Steady(2600), 0.5, Wander(kLength, 4, 0.1, 0.22, chance), chance), 0);
-    Scatter(samples, kLength + kSeam, 170, 0.55, chance, [&] { return Bubble(380 * std::exp2(chance.Between(0, 2.7))); });
+    Scatter(samples, kLength + kSeam, 170, 0.55, chance,
+            [&] { return Bubble(380 * std::exp2(chance.Between(0, 2.7))); });
     return Looped(std::move(samples), kLength);
 }
 

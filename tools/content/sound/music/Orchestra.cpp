@@ -41,7 +41,8 @@ void AddNote(std::vector<Event>& events, int channel, const Score::Voice& voice,
     const double start = note.start * beat + chance.Between(0, 0.014);
     const double length = note.length * beat;
     events.push_back({start, Event::Kind::Press, channel, note.key, ToMidi(note.force * chance.Between(0.74, 0.82))});
-    events.push_back({start + length + (voice.sustained ? kSlur : kRingOn), Event::Kind::Release, channel, note.key, 0});
+    events.push_back(
+        {start + length + (voice.sustained ? kSlur : kRingOn), Event::Kind::Release, channel, note.key, 0});
     for (int step = 0; voice.sustained && step * kSwellStep < length; ++step) {
         const double arch = std::sin(std::numbers::pi * std::pow(step * kSwellStep / length, 0.7));
         const double depth = 0.17 * std::min(length / 1.5, 1.0);
@@ -72,8 +73,11 @@ public:
         fluid_settings_setint(m_Settings.get(), "synth.dynamic-sample-loading", 1);
         fluid_settings_setint(m_Settings.get(), "synth.lock-memory", 0);
         fluid_settings_setint(m_Settings.get(), "synth.chorus.active", 0);
-        for (const auto& [name, value] : {std::pair{"synth.sample-rate", double{kRate}}, {"synth.reverb.room-size", 0.72},
-                                          {"synth.reverb.damp", 0.35}, {"synth.reverb.width", 1.0}, {"synth.reverb.level", 0.7}}) {
+        for (const auto& [name, value] : {std::pair{"synth.sample-rate", double{kRate}},
+                                          {"synth.reverb.room-size", 0.72},
+                                          {"synth.reverb.damp", 0.35},
+                                          {"synth.reverb.width", 1.0},
+                                          {"synth.reverb.level", 0.7}}) {
             fluid_settings_setnum(m_Settings.get(), name, value);
         }
         m_Synth.reset(new_fluid_synth(m_Settings.get()));
@@ -109,7 +113,8 @@ public:
             channel.resize(to);
         }
         if (to > from) {
-            fluid_synth_write_float(m_Synth.get(), to - from, sound.channels[0].data(), from, 1, sound.channels[1].data(), from, 1);
+            fluid_synth_write_float(m_Synth.get(), to - from, sound.channels[0].data(), from, 1,
+                                    sound.channels[1].data(), from, 1);
         }
     }
 

@@ -121,7 +121,8 @@ public:
 
 private:
     void AddVoice(Words words) {
-        if (words.size() != 6 || (words[2] != "sustained" && words[2] != "struck") || m_Score.voices.size() == kMostVoices) {
+        if (words.size() != 6 || (words[2] != "sustained" && words[2] != "struck") ||
+            m_Score.voices.size() == kMostVoices) {
             throw Base::Error("expected 'voice NAME PROGRAM sustained|struck OCTAVE LEVEL PAN', nine times at most");
         }
         m_Score.voices.push_back({std::string(words[0]), static_cast<int>(Number(words[1], 0, 127)),
@@ -142,7 +143,8 @@ private:
         for (const std::string_view word : words) {
             if (word == "|") {
                 if (passage.length != barStart && passage.length != barStart + m_BeatsPerBar) {
-                    throw Base::Error(fmt::format("bar {} has {} beats", barStart / m_BeatsPerBar + 1, passage.length - barStart));
+                    throw Base::Error(
+                        fmt::format("bar {} has {} beats", barStart / m_BeatsPerBar + 1, passage.length - barStart));
                 }
                 barStart = passage.length;
             } else if (const auto phrase = m_Phrases.find(word); phrase != m_Phrases.end()) {
@@ -180,7 +182,9 @@ private:
         }
         for (int repeat = 0; repeat < repeats; ++repeat) {
             for (const Score::Note& note : passage.notes) {
-                const double accent = std::fmod(note.start, m_BeatsPerBar) == 0 ? 1 : std::fmod(note.start, 1) == 0 ? 0.93 : 0.85;
+                const double accent = std::fmod(note.start, m_BeatsPerBar) == 0 ? 1
+                                      : std::fmod(note.start, 1) == 0           ? 0.93
+                                                                                : 0.85;
                 voice->notes.push_back({m_SectionStart + repeat * passage.length + note.start, note.length,
                                         m_Keynote + 12 * voice->octave + note.key, note.force * accent * m_Force});
             }

@@ -133,7 +133,8 @@ Word Lexicon::Pronounce(std::u32string_view text) const {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto known = m_Characters.find(text[i]);
         if (known == m_Characters.end()) {
-            throw Base::Error("no reading is known for '" + Base::Text::ToUtf8(text.substr(i, 1)) + "'; add it to " + kOwnList);
+            throw Base::Error("no reading is known for '" + Base::Text::ToUtf8(text.substr(i, 1)) + "'; add it to " +
+                              kOwnList);
         }
         const std::string_view pinyin = i < listed.size() ? listed[i] : std::string_view();
         const Syllable wanted = Syllable::Parse(pinyin);

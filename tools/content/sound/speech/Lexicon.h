@@ -16,7 +16,8 @@ struct Word {
 };
 
 /// Finds the words in Chinese text and knows how they are read. An input method's word list gives the words, how
-/// common they are and their sounds; Unicode's Han database gives the tones; content/Speech/Readings.txt overrules both.
+/// common they are and their sounds; Unicode's Han database gives the tones; content/Speech/Readings.txt overrules
+/// both.
 class Lexicon {
 public:
     /// Read once and then shared by all jobs, for as long as our own list stays the same.

@@ -18,7 +18,8 @@ void Fit(std::vector<Beat>& beats, const Script::Line& line, double end) {
     const double needed = LengthOf(beats);
     const double room = end - line.at - kRest;
     if (needed > room * kMostHurry) {
-        throw Base::Error(fmt::format("the line at {} s needs {:.1f} s and has {:.1f} s: {}", line.at, needed, room, line.text));
+        throw Base::Error(
+            fmt::format("the line at {} s needs {:.1f} s and has {:.1f} s: {}", line.at, needed, room, line.text));
     }
     const double scale = needed > room ? room / needed : 1;
     for (Beat& beat : beats) {
@@ -45,7 +46,8 @@ Sound Narrate(Job& job, const std::string& source) {
     if (speech.empty()) {
         throw Base::Error("there is nothing to say");
     }
-    speech.resize(static_cast<std::size_t>(script.length.value_or(double(speech.size()) / kSpeechRate + kRest) * kSpeechRate));
+    speech.resize(
+        static_cast<std::size_t>(script.length.value_or(double(speech.size()) / kSpeechRate + kRest) * kSpeechRate));
     // The recordings are dark; a lift in the treble makes the consonants clear.
     return {kSpeechRate, {Biquad::HighShelf(2200.0 / kSpeechRate, 6)(std::move(speech))}};
 }

@@ -46,7 +46,8 @@ std::optional<Break> BreakOf(char32_t character) {
     return std::nullopt;
 }
 
-/// The tone of 一 or 不 at `at`, which depends on the syllable after it. In a number, a date or an ordinal 一 keeps its own.
+/// The tone of 一 or 不 at `at`, which depends on the syllable after it. In a number, a date or an ordinal 一 keeps its
+/// own.
 int ChangedTone(View text, std::size_t at, int own, int next, bool endsWord) {
     constexpr View kNumerals = U"零〇一二三四五六七八九十";
     const char32_t before = at > 0 ? text[at - 1] : U' ';

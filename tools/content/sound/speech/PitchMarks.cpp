@@ -106,7 +106,8 @@ std::vector<int> TrackPeriods(const Samples& speech) {
         powers[frame] = Product(centre, centre, kHalfWindow);
         for (int period = kShortestPeriod; period <= kLongestPeriod; ++period) {
             const float* first = centre - period / 2;
-            frames[frame][period - kShortestPeriod] = Likeness(first, first + period, std::max(period * 5 / 8, kShortestPeriod));
+            frames[frame][period - kShortestPeriod] =
+                Likeness(first, first + period, std::max(period * 5 / 8, kShortestPeriod));
         }
     }
     const float faintest = kVoicedPower * std::ranges::max(powers);

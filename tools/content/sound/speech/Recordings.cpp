@@ -60,7 +60,8 @@ Recording TakeApart(const std::string& file) {
 
     Recording recording;
     const auto size = static_cast<int>(samples.size());
-    recording.clarity = Power(samples, marks.front(), marks.back()) * (marks.back() - marks.front()) / (Power(samples, 0, size) * size);
+    recording.clarity =
+        Power(samples, marks.front(), marks.back()) * (marks.back() - marks.front()) / (Power(samples, 0, size) * size);
     constexpr double kSilence = 4e-6;
     int start = 0;
     while (start + kPitchHop < marks[1] && Power(samples, start, start + kPitchHop) < kSilence) {

@@ -15,7 +15,8 @@ struct Recording {
     Samples consonant;
     /// One for each period of the voice: two periods long, tapered, with the pulse in the middle.
     std::vector<Samples> pulses;
-    /// The share of the recording's energy that the pulses hold: low where the voice creaked or breath hit the microphone.
+    /// The share of the recording's energy that the pulses hold: low where the voice creaked or breath hit the
+    /// microphone.
     double clarity = 0;
 };
 

@@ -16,7 +16,8 @@ using Json = nlohmann::ordered_json;
 /// The first object at or below `node` that has the member, and with that value if one is given.
 const Json* FindHolder(const Json& node, const std::string& key, std::optional<std::string_view> value) {
     if (const auto member = node.find(key);
-        member != node.end() && (!value || (member->is_string() ? member->get<std::string>() : member->dump()) == *value)) {
+        member != node.end() &&
+        (!value || (member->is_string() ? member->get<std::string>() : member->dump()) == *value)) {
         return &node;
     }
     for (auto child = node.begin(); node.is_structured() && child != node.end(); ++child) {
@@ -92,7 +93,8 @@ Script ReadScript(Job& job, const std::string& source) try {
     std::ranges::stable_sort(script.lines, {}, &Script::Line::at);
 
     constexpr double kLongest = 3600;
-    if (script.lines.empty() || script.lines.front().at < 0 || script.length.value_or(script.lines.back().at) > kLongest) {
+    if (script.lines.empty() || script.lines.front().at < 0 ||
+        script.length.value_or(script.lines.back().at) > kLongest) {
         throw Base::Error("there must be at least one line, and all within the first hour");
     }
     return script;

@@ -64,8 +64,10 @@ std::vector<Slot> Place(const std::vector<Beat>& beats, Recordings& recordings) 
         const Recording& recording = recordings.Get(beat.syllable);
         const bool voiced = StartsVoiced(beat.syllable);
         const bool joins = voiced && !slots.empty() && slots.back().beat->pause == 0;
-        Samples consonant = joins ? Samples() : Shortened(recording.consonant, ToSamples(beat.length * (voiced ? 0.1 : 0.36)));
-        const double lead = std::min(ClosureOf(beat.syllable) + double(consonant.size()) / kSpeechRate, beat.length * 0.45);
+        Samples consonant =
+            joins ? Samples() : Shortened(recording.consonant, ToSamples(beat.length * (voiced ? 0.1 : 0.36)));
+        const double lead =
+            std::min(ClosureOf(beat.syllable) + double(consonant.size()) / kSpeechRate, beat.length * 0.45);
         if (joins) {
             slots.back().joinsAfter = true;
         }
@@ -90,7 +92,8 @@ std::vector<double> PulseTimes(const std::vector<Slot>& slots) {
             const double along = std::clamp((time + kLag - slot.voiceStart) / (slot.end - slot.voiceStart), 0.0, 1.0);
             // Rises and falls come late in the syllable.
             const double target = std::lerp(slot.beat->from, slot.beat->to, std::pow(along, 1.4));
-            const double period = jitter.Between(0.997, 1.003) / (kMiddlePitch * std::exp2(std::max(pitch, kLowestSemitone) / 12));
+            const double period =
+                jitter.Between(0.997, 1.003) / (kMiddlePitch * std::exp2(std::max(pitch, kLowestSemitone) / 12));
             speed += (kAgility * kAgility * (target - pitch) - 2 * kAgility * speed) * period;
             pitch += speed * period;
             times.push_back(time);
@@ -124,7 +127,8 @@ void AddVoice(Samples& speech, const Slot& slot, const std::vector<double>& time
 
     for (auto time = std::ranges::lower_bound(times, first); time + 1 < times.end() && *time < last; ++time) {
         // The vowel keeps more of its length than the drawn-out ending does.
-        const double place = std::lerp(from, to, std::pow((*time - first) / (last - first), 1.2)) * double(pulses.size() - 1);
+        const double place =
+            std::lerp(from, to, std::pow((*time - first) / (last - first), 1.2)) * double(pulses.size() - 1);
         const auto index = std::min(static_cast<std::size_t>(place), pulses.size() - 2);
         // Pulses laid further apart than they were recorded carry less power.
         const double spacing = (time[1] - *time) * kSpeechRate / (double(pulses[index].size()) / 2);
@@ -146,7 +150,8 @@ Samples Speak(const std::vector<Beat>& beats, Recordings& recordings) {
     Samples speech(ToSamples(slots.back().end + kLeadIn));
     for (const Slot& slot : slots) {
         const double firstPulse = *std::ranges::lower_bound(times, slot.voiceStart);
-        MixInto(speech, slot.consonant, ToSamples(firstPulse - double(slot.consonant.size()) / kSpeechRate), slot.beat->gain);
+        MixInto(speech, slot.consonant, ToSamples(firstPulse - double(slot.consonant.size()) / kSpeechRate),
+                slot.beat->gain);
         AddVoice(speech, slot, times);
     }
     return speech;
