@@ -12,8 +12,6 @@ public:
     /// The sound of one of this track's clips; null when it names none.
     [[nodiscard]] static const std::shared_ptr<AudioClip>& SoundOf(const TimelineClip& clip);
 
-    [[nodiscard]] std::unique_ptr<Mixer> OnBuildMixer(Director& director, int inputCount) override;
-
 private:
     [[nodiscard]] std::unique_ptr<ClipAsset> NewClipAsset() const override;
 };
