@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/host/BaseComp.h"
+#include "framework/host/FacadeComp.h"
 #include "framework/resource/manager/IResourceManager.h"
 
 namespace ZellStage::Runtime {
@@ -21,7 +21,7 @@ enum class ReadWritePathType : std::uint8_t { Unspecified = 0, TemporaryCache = 
 /// The app's way to the resource manager, or in editor-resource mode to EditorResourceComp. IResourceManager says what
 /// the operations do; all of them need the start hook to have run. A load whose name does not begin "Assets/" is
 /// logged and dropped, without a callback.
-class ResourceComp final : public BaseComp, public ZellFramework::IResourceAccess {
+class ResourceComp final : public BaseComp, public ZellFramework::IResourceAccess, public IUnusedAssetUnloader {
 public:
     static constexpr int OneMegaBytes = 1024 * 1024;
 
@@ -140,7 +140,7 @@ public:
     /// Once the least interval has passed since the last time.
     void UnloadUnusedAssets(bool performGCCollect);
     /// In the next frame.
-    void ForceUnloadUnusedAssets(bool performGCCollect);
+    void ForceUnloadUnusedAssets(bool performGCCollect) override;
     [[nodiscard]] float LastUnloadUnusedAssetsOperationElapseSeconds() const {
         return m_LastUnloadUnusedAssetsOperationElapseSeconds;
     }

@@ -48,11 +48,6 @@ std::vector<ResourceInfo*> ResourceCatalogue::Fill(const ListContents& list, con
     return taken;
 }
 
-void ResourceCatalogue::Clear() {
-    m_AssetInfos.clear();
-    m_ResourceInfos.clear();
-}
-
 const AssetInfo* ResourceCatalogue::FindAsset(const std::string& assetName) const {
     const auto found = m_AssetInfos.find(assetName);
     return found != m_AssetInfos.end() ? &found->second : nullptr;

@@ -9,15 +9,16 @@
 
 namespace ZellFramework {
 
-/// Every asset, resource and group of the current release. Empty until a list has been read; pointers into it hold
-/// until `Clear`, and those to groups for as long as it lives.
+/// Every asset, resource and group of the current release. Empty until a list has been read; pointers to its resources
+/// and groups hold for as long as it lives.
 class ResourceCatalogue {
 public:
     /// Takes in the entries that suit the variant, none of them ready yet, and returns them in the list's order.
     /// `entries` are the list's `CheckedEntries`. Throws, and stays as it was, if a resource or asset comes twice.
     std::vector<ResourceInfo*> Fill(const ListContents& list, const std::vector<ResourceEntry>& entries,
                                     const std::string& variant);
-    void Clear();
+    /// Nothing can be loaded from then on.
+    void ForgetAssets() { m_AssetInfos.clear(); }
 
     [[nodiscard]] const std::string& ApplicableGameVersion() const { return m_ApplicableGameVersion; }
     [[nodiscard]] int InternalResourceVersion() const { return m_InternalResourceVersion; }

@@ -1,0 +1,140 @@
+#include "framework/resource/manager/ResourceStore.h"
+
+#include "base/File.h"
+#include "framework/core/Require.h"
+#include "framework/core/ZellLog.h"
+#include "framework/core/utility/Path.h"
+#include "framework/resource/filesystem/IFileSystemManager.h"
+
+namespace ZellFramework {
+
+namespace File = Base::File;
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    const std::string regular = Utility::Path::GetRegularPath(folder);
+    return regular.empty() || regular.ends_with('/') ? regular + name : regular + "/" + name;
+}
+
+const std::string& ResourceStore::Folder(StorageArea area) const {
+    return area == StorageArea::ReadOnly ? m_ReadOnlyPath : m_ReadWritePath;
+}
+
+void ResourceStore::SetFolder(StorageArea area, const std::string& path) {
+    (area == StorageArea::ReadOnly ? m_ReadOnlyPath : m_ReadWritePath) = path;
+}
+
+void ResourceStore::SetFileSystemManager(IFileSystemManager* manager) {
+    m_FileSystemManager = manager;
+}
+
+std::string ResourceStore::PathOf(StorageArea area, const std::string& fileName) const {
+    return JoinPath(Folder(area), fileName);
+}
+
+std::string ResourceStore::PlainPath(const ResourceEntry& resource) const {
+    return PathOf(StorageArea::ReadWrite, resource.name.FullName());
+}
+
+std::string ResourceStore::ContainerFileName(const std::string& fileSystemName) {
+    return fileSystemName + "." + DefaultExtension;
+}
+
+IFileSystem& ResourceStore::GetFileSystem(const std::string& name, StorageArea area) {
+    Require(!name.empty(), "File system name is invalid.");
+    const std::string path = PathOf(area, ContainerFileName(name));
+    if (area == StorageArea::ReadWrite) {
+        m_ReadWriteFileSystems.insert(path);
+    }
+    if (IFileSystem* open = m_FileSystemManager->GetFileSystem(path)) {
+        return *open;
+    }
+    if (area == StorageArea::ReadOnly) {
+        return *m_FileSystemManager->LoadFileSystem(path, FileSystemAccess::Read);
+    }
+    if (File::Exists(path)) {
+        try {
+            return *m_FileSystemManager->LoadFileSystem(path, FileSystemAccess::ReadWrite);
+        } catch (const InvalidFileSystemError& error) {
+            ZellLog::Warning("{0} It is made anew, and what it held will be downloaded again.", error);
+        }
+    }
+    File::MakeFolder(File::FolderOf(path));
+    return *m_FileSystemManager->CreateFileSystem(path, FileSystemAccess::ReadWrite, FileSystemMaxFileCount,
+                                                  FileSystemMaxBlockCount);
+}
+
+IFileSystem* ResourceStore::FindReadWriteFileSystem(const std::string& name) {
+    return File::Exists(PathOf(StorageArea::ReadWrite, ContainerFileName(name)))
+               ? &GetFileSystem(name, StorageArea::ReadWrite)
+               : nullptr;
+}
+
+bool ResourceStore::Holds(const ResourceEntry& resource) {
+    if (!resource.UseFileSystem()) {
+        const std::string path = PlainPath(resource);
+        return File::Exists(path) && File::Length(path) == resource.length;
+    }
+    const IFileSystem* fileSystem = FindReadWriteFileSystem(resource.fileSystemName);
+    const ZellFileInfo file =
+        fileSystem != nullptr ? fileSystem->GetFileInfo(resource.name.FullName()) : ZellFileInfo();
+    return file.IsValid() && file.Length == resource.length;
+}
+
+void ResourceStore::Remove(const ResourceEntry& resource) {
+    if (!resource.UseFileSystem()) {
+        File::Delete(PlainPath(resource));
+    } else if (IFileSystem* fileSystem = FindReadWriteFileSystem(resource.fileSystemName)) {
+        fileSystem->DeleteFile(resource.name.FullName());
+    }
+}
+
+void ResourceStore::Move(const ResourceEntry& from, const ResourceEntry& to) {
+    const std::string& name = to.name.FullName();
+    const std::string path = PlainPath(to);
+    if (from.UseFileSystem()) {
+        IFileSystem& source = GetFileSystem(from.fileSystemName, StorageArea::ReadWrite);
+        Require(source.SaveAsFile(name, path), "文件系统 '{2}'存储资源包 '{0}' 到 '{1}' 失败", name, path,
+                source.FullPath());
+        source.DeleteFile(name);
+    }
+    if (to.UseFileSystem()) {
+        IFileSystem& target = GetFileSystem(to.fileSystemName, StorageArea::ReadWrite);
+        Require(target.WriteFile(name, path), "文件系统 '{1}'写入资源包 '{0}' 失败", name, target.FullPath());
+        File::Delete(path);
+    }
+}
+
+void ResourceStore::RemoveEmptyFileSystems() {
+    for (const std::string& path : m_ReadWriteFileSystems) {
+        IFileSystem* fileSystem = m_FileSystemManager->GetFileSystem(path);
+        if (fileSystem != nullptr && fileSystem->FileCount() == 0) {
+            m_FileSystemManager->DestroyFileSystem(fileSystem, true);
+        }
+    }
+}
+
+void ResourceStore::RemoveEmptyFolders() const {
+    Utility::Path::RemoveEmptyDirectory(m_ReadWritePath);
+}
+
+void ResourceStore::Record(const ResourceEntry& resource) {
+    m_ReadWriteResourceInfos.insert_or_assign(resource.name, resource);
+}
+
+LocalVersionList ResourceStore::RecordedResources() const {
+    ListContents list;
+    std::map<std::string, std::vector<std::int32_t>> fileSystems;
+    for (const auto& [name, resource] : m_ReadWriteResourceInfos) {
+        if (resource.UseFileSystem()) {
+            fileSystems[resource.fileSystemName].push_back(static_cast<std::int32_t>(list.resources.size()));
+        }
+        list.resources.push_back({name.Name(), name.Variant(), name.Extension(),
+                                  static_cast<std::uint8_t>(resource.loadType), resource.length, resource.hashCode});
+    }
+    for (auto& [name, indexes] : fileSystems) {
+        list.fileSystems.push_back({name, std::move(indexes)});
+    }
+    return LocalVersionList(std::move(list));
+}
+
+} // namespace ZellFramework

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "base/Bytes.h"
+#include "base/Ref.h"
+#include "framework/resource/lists/VersionLists.h"
+#include "framework/resource/manager/ResourceInfo.h"
+
+#include <map>
+#include <set>
+
+namespace ZellFramework {
+
+class IFileSystem;
+class IFileSystemManager;
+
+/// The two folders that resources lie in, as plain files or in containers. All that changes files is about the
+/// read-write area, and throws if the disk fails.
+class ResourceStore {
+public:
+    static constexpr int FileSystemMaxFileCount = 16384;
+    static constexpr int FileSystemMaxBlockCount = 262144;
+
+    [[nodiscard]] const std::string& Folder(StorageArea area) const;
+    void SetFolder(StorageArea area, const std::string& path);
+    void SetFileSystemManager(IFileSystemManager* manager);
+
+    [[nodiscard]] std::string PathOf(StorageArea area, const std::string& fileName) const;
+    /// Where the resource is, or would be, as a plain file of the read-write area.
+    [[nodiscard]] std::string PlainPath(const ResourceEntry& resource) const;
+    [[nodiscard]] static std::string ContainerFileName(const std::string& fileSystemName);
+
+    /// Opens a container. One of the read-write area is made if it is missing or damaged.
+    [[nodiscard]] IFileSystem& GetFileSystem(const std::string& name, StorageArea area);
+
+    /// Whether it is where the entry says, at that length.
+    [[nodiscard]] bool Holds(const ResourceEntry& resource);
+    void Remove(const ResourceEntry& resource);
+    /// The same contents, from one container or plain file to another.
+    void Move(const ResourceEntry& from, const ResourceEntry& to);
+    void RemoveEmptyFileSystems();
+    void RemoveEmptyFolders() const;
+
+    /// Notes a resource that is whole and on the disk, for the next read-write list.
+    void Record(const ResourceEntry& resource);
+    [[nodiscard]] LocalVersionList RecordedResources() const;
+
+private:
+    [[nodiscard]] IFileSystem* FindReadWriteFileSystem(const std::string& name);
+
+    std::string m_ReadOnlyPath;
+    std::string m_ReadWritePath;
+    Base::Ref<IFileSystemManager> m_FileSystemManager;
+    /// By path.
+    std::set<std::string> m_ReadWriteFileSystems;
+    std::map<ResourceName, ResourceEntry> m_ReadWriteResourceInfos;
+};
+
+/// With exactly one "/" between the two.
+[[nodiscard]] std::string JoinPath(const std::string& folder, const std::string& name);
+
+} // namespace ZellFramework

@@ -1,0 +1,133 @@
+#include "framework/resource/update/ResourceChecker.h"
+
+#include "base/File.h"
+#include "framework/core/Require.h"
+#include "framework/core/ZellLog.h"
+#include "framework/resource/manager/ListEntries.h"
+
+namespace ZellFramework {
+
+void ResourceChecker::CheckResources(const Complete& complete) {
+    Require(m_Context.helper, "资源辅助器ResourceHelper未设置");
+    Require(!m_Context.store.Folder(StorageArea::ReadOnly).empty(), "未设置资源只读区路径");
+    Require(!m_Context.store.Folder(StorageArea::ReadWrite).empty(), "未设置资源读写区路径");
+    m_Complete = complete;
+
+    if (const std::optional<Base::Bytes> downloaded = std::exchange(m_Context.versionData, std::nullopt)) {
+        OnUpdatableListLoaded(*downloaded);
+    } else {
+        const auto onLoaded = [this](const std::string&, const Base::Bytes& bytes, float, const Base::UserData&) {
+            OnUpdatableListLoaded(bytes);
+        };
+        const auto onFailed = [](const std::string& uri, const std::string& error, const Base::UserData&) {
+            Fail("远端最新版本资源列表加载失败 '{0}' ，错误信息： '{1}'.", uri, OrEmptyMark(error));
+        };
+        m_Context.LoadFile(StorageArea::ReadWrite, RemoteVersionListFileName,
+                           LoadBytesCallbacks({this, onLoaded}, {this, onFailed}));
+    }
+    LoadLocalList(StorageArea::ReadOnly);
+    LoadLocalList(StorageArea::ReadWrite);
+}
+
+void ResourceChecker::LoadLocalList(StorageArea area) {
+    const auto onLoaded = [this, area](const std::string&, const Base::Bytes& bytes, float, const Base::UserData&) {
+        OnLocalListLoaded(area, bytes);
+    };
+    const auto onFailed = [this, area](const std::string&, const std::string&, const Base::UserData&) {
+        OnLocalListLoaded(area, std::nullopt);
+    };
+    m_Context.LoadFile(area, LocalVersionListFileName, LoadBytesCallbacks({this, onLoaded}, {this, onFailed}));
+}
+
+void ResourceChecker::OnUpdatableListLoaded(Base::ByteView bytes) {
+    Require(!m_Offered, "远端最新的资源列表信息已经解析完毕,不能重复解析");
+    try {
+        Base::MemoryStream stream(bytes);
+        const UpdatableVersionList list = m_Context.updatableSerializer->Deserialize(stream);
+        Require(list.IsValid(), "反序列化可更新模式版本资源列表失败");
+        m_Offered =
+            m_Context.catalogue.Fill(list.Contents(), CheckedEntries(list.Contents()), m_Context.currentVariant);
+    } catch (const Base::Error&) {
+        Base::File::Delete(m_Context.store.PathOf(StorageArea::ReadWrite, RemoteVersionListFileName));
+        throw;
+    }
+    RefreshCheckInfoStatus();
+}
+
+void ResourceChecker::OnLocalListLoaded(StorageArea area, std::optional<Base::ByteView> bytes) {
+    const bool isReadOnly = area == StorageArea::ReadOnly;
+    std::optional<LocalEntries>& entries = isReadOnly ? m_ReadOnlyEntries : m_ReadWriteEntries;
+    Require(!entries, bytes ? "重复解析本地{0}的资源列表" : "本地{0}的资源列表重复解析",
+            isReadOnly ? "只读区" : "读写区");
+    try {
+        entries = bytes ? ParseLocalList(area, *bytes) : LocalEntries();
+    } catch (const Base::Error& error) {
+        if (isReadOnly) {
+            throw;
+        }
+        ZellLog::Warning("The list of downloaded resources is damaged, so they will be downloaded again: {0}", error);
+        entries.emplace();
+    }
+    RefreshCheckInfoStatus();
+}
+
+ResourceChecker::LocalEntries ResourceChecker::ParseLocalList(StorageArea area, Base::ByteView bytes) const {
+    const bool isReadOnly = area == StorageArea::ReadOnly;
+    const char* const areaName = isReadOnly ? "只读区" : "读写区";
+    Base::MemoryStream stream(bytes);
+    const LocalVersionList list = isReadOnly ? m_Context.readOnlySerializer->Deserialize(stream)
+                                             : m_Context.readWriteSerializer->Deserialize(stream);
+    Require(list.IsValid(), "反序列化{0}版本资源列表失败", areaName);
+
+    LocalEntries entries;
+    for (const ResourceEntry& entry : CheckedEntries(list.Contents())) {
+        Require(entries.emplace(entry.name, entry).second, "你必须保证 '{0}'在{1}中的信息是唯一的",
+                entry.name.FullName(), areaName);
+    }
+    return entries;
+}
+
+void ResourceChecker::RefreshCheckInfoStatus() {
+    if (!m_Offered || !m_ReadOnlyEntries || !m_ReadWriteEntries) {
+        return;
+    }
+    CheckResult result;
+    for (ResourceInfo* resource : *m_Offered) {
+        Place(*resource, result);
+    }
+    for (const auto& [name, unwanted] : *m_ReadWriteEntries) {
+        m_Context.store.Remove(unwanted);
+        ++result.removedCount;
+    }
+    if (result.movedCount > 0 || result.removedCount > 0) {
+        m_Context.store.RemoveEmptyFileSystems();
+        m_Context.store.RemoveEmptyFolders();
+    }
+    m_Complete(result);
+}
+
+void ResourceChecker::Place(ResourceInfo& resource, CheckResult& result) {
+    const auto shipped = m_ReadOnlyEntries->find(resource.name);
+    if (shipped != m_ReadOnlyEntries->end() && shipped->second.HasSameContents(resource) &&
+        shipped->second.fileSystemName == resource.fileSystemName) {
+        resource.area = StorageArea::ReadOnly;
+        resource.ready = true;
+        return;
+    }
+
+    const auto stored = m_ReadWriteEntries->find(resource.name);
+    if (stored == m_ReadWriteEntries->end() || !stored->second.HasSameContents(resource) ||
+        !m_Context.store.Holds(stored->second)) {
+        result.toUpdate.push_back(&resource);
+        return;
+    }
+    if (stored->second.fileSystemName != resource.fileSystemName) {
+        m_Context.store.Move(stored->second, resource);
+        ++result.movedCount;
+    }
+    m_ReadWriteEntries->erase(stored);
+    m_Context.store.Record(resource);
+    resource.ready = true;
+}
+
+} // namespace ZellFramework

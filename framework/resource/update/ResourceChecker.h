@@ -1,0 +1,49 @@
+#pragma once
+
+#include "framework/resource/manager/ResourceContext.h"
+
+namespace ZellFramework {
+
+struct CheckResult {
+    int movedCount = 0;
+    int removedCount = 0;
+    /// In the order of the server's list.
+    std::vector<ResourceInfo*> toUpdate;
+};
+
+/// Runs once a start. Compares what the server offers with what came with the app and what was downloaded before,
+/// fills the catalogue, and takes out of the read-write area what is no longer of use.
+///
+/// A local list that is missing counts as empty, and so does a read-write list that is damaged. A missing or damaged
+/// server list throws, from the helper's callback; a damaged one is deleted first, so that it is fetched again.
+class ResourceChecker final : public Base::Object {
+public:
+    using Complete = Base::Delegate<void(const CheckResult&)>;
+
+    explicit ResourceChecker(ResourceContext& context) : m_Context(context) {}
+
+    void CheckResources(const Complete& complete);
+    /// Whatever is under way reports nothing.
+    void Shutdown() { Expire(); }
+
+private:
+    using LocalEntries = std::map<ResourceName, ResourceEntry>;
+
+    void LoadLocalList(StorageArea area);
+    void OnUpdatableListLoaded(Base::ByteView bytes);
+    void OnLocalListLoaded(StorageArea area, std::optional<Base::ByteView> bytes);
+    [[nodiscard]] LocalEntries ParseLocalList(StorageArea area, Base::ByteView bytes) const;
+
+    void RefreshCheckInfoStatus();
+    /// Decides where the resource comes from, and takes its entry out of `m_ReadWriteEntries` if that copy is kept.
+    void Place(ResourceInfo& resource, CheckResult& result);
+
+    ResourceContext& m_Context;
+    Complete m_Complete;
+    /// Each is none until its list has been read.
+    std::optional<std::vector<ResourceInfo*>> m_Offered;
+    std::optional<LocalEntries> m_ReadOnlyEntries;
+    std::optional<LocalEntries> m_ReadWriteEntries;
+};
+
+} // namespace ZellFramework

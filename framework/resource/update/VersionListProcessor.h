@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/resource/download/IDownloadManager.h"
+#include "framework/resource/manager/ResourceContext.h"
+#include "framework/resource/update/Verification.h"
+
+namespace ZellFramework {
+
+/// Tells whether the stored updatable list is the server's, and fetches it if not.
+class VersionListProcessor final : public Base::Object {
+public:
+    explicit VersionListProcessor(ResourceContext& context) : m_Context(context) {}
+
+    void SetDownloadManager(IDownloadManager& manager);
+    /// Ends its subscriptions.
+    void Shutdown() { Expire(); }
+
+    [[nodiscard]] CheckVersionListResult CheckVersionList(int latestInternalResourceVersion) const;
+    /// A failure leaves no list and no partial file, so that a retry starts from nothing.
+    void UpdateVersionList(const ListedMeasures& measures, const UpdateVersionListCallbacks& callbacks);
+
+private:
+    [[nodiscard]] std::string ListPath() const;
+    void OnDownloadUpdate(const DownloadUpdateEventArgs& e);
+    void OnDownloadSuccess(const DownloadSuccessEventArgs& e);
+    void OnDownloadFailure(const DownloadFailureEventArgs& e);
+    void ReportFailure(const std::string& downloadUri, const std::string& message);
+
+    ResourceContext& m_Context;
+    Base::Ref<IDownloadManager> m_DownloadManager;
+    ListedMeasures m_Measures;
+    UpdateVersionListCallbacks m_Callbacks;
+};
+
+} // namespace ZellFramework
