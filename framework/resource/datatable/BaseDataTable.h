@@ -64,7 +64,7 @@ private:
 /// Reads a table whose rows are of class T. Queries go in the table's order; one that finds nothing gives null.
 ///
 ///     const DRScene* row = tables->GetDataTable<DRScene>()->GetDataRow(1003);
-///     const DRFont* font = fonts->GetDataRow([](const DRFont& each) { return each.FontTag() == "Font0"; });
+///     const DRFont* font = fonts->GetDataRow([](const DRFont& each) { return each.FontTag == "Font0"; });
 template <class T>
 class IDataTable final : public Base::Object {
 public:

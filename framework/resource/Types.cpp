@@ -1,0 +1,13 @@
+#include "framework/resource/Types.h"
+
+#include "framework/resource/datatable/DataTableManager.h"
+#include "framework/resource/download/DownloadManager.h"
+#include "framework/resource/webrequest/WebRequestManager.h"
+
+namespace ZellFramework {
+
+void RegisterResourceTypes() {
+    Base::TypeRegistry::Register<DataTableManager, DownloadManager, WebRequestManager>();
+}
+
+} // namespace ZellFramework

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ZellFramework {
+
+/// Registers the managers of this layer.
+void RegisterResourceTypes();
+
+} // namespace ZellFramework
