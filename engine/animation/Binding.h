@@ -18,6 +18,9 @@ public:
     void Pose(std::span<const double> times);
     void Pose(double time) { Pose(std::span(&time, 1)); }
 
+    /// Call when something else may have changed the properties since the last pose.
+    void Forget();
+
     /// Notes the properties as they are now, for Restore to put back.
     void Remember();
     void Restore();
@@ -29,18 +32,21 @@ private:
     };
     struct Target {
         std::unique_ptr<Property> property;
-        std::vector<Driver> drivers;
+        std::vector<Driver> drivers; ///< Emptied when the property refuses a value.
         Base::Action restore;
     };
 
+    void Report(const Channel& channel, const Base::Error& error) const;
+
     std::vector<Curves> m_Sets;
+    std::string m_Source;
     std::vector<Target> m_Targets;
 };
 
 /// Whether an animation goes on posing what nobody sees.
 enum class Culling { AlwaysAnimate, WhenUnseen };
 
-/// Whether `culling` spares the work, as no renderer on or below `root` was drawn in the last picture.
+/// Whether `culling` spares the work, as no renderer on or below `root` is in view of a camera.
 [[nodiscard]] bool IsCulled(Culling culling, SceneObject& root);
 
 } // namespace Engine

@@ -27,6 +27,7 @@ public:
 private:
     friend class ClipPlayer;
     void Pose();
+    void PoseAfresh();
     [[nodiscard]] bool HasEnded() const;
 
     ClipPlayer* m_Player;
