@@ -46,12 +46,13 @@ private:
     void Close();
     void ConnectTextInput();
     void OnTurned(Screen::Orientation orientation);
-    void ResizeWithinDisplay(glm::ivec2 size);
     void ReportSize();
 
     WindowSettings m_Settings;
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
+    Vec2 m_WantedSize{0}; ///< At the last turn, and what the display had room for.
+    glm::ivec2 m_FittedSize{0};
 };
 
 } // namespace Engine

@@ -57,7 +57,7 @@ private:
     struct ShadowTrace {
         Mat4 pose{0};
         std::uint64_t meshRevision = 0;
-        std::uint64_t changedAt = 0;
+        std::uint64_t settlesAt = 0; ///< Until that update of the shadow map it counts as moving.
     };
 
     [[nodiscard]] Materials MaterialsForCopy() const;

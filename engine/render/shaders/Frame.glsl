@@ -1,4 +1,4 @@
-// What every shader of a camera's pass knows. The layout matches FrameUniforms.h.
+// What every shader of a camera's pass knows. The layout matches FrameUniforms in paint/CameraPainter.cpp.
 layout(std140) uniform Frame {
     mat4 uViewProjection;
     mat4 uWorldToShadow;
@@ -8,8 +8,8 @@ layout(std140) uniform Frame {
     vec4 uShadow;      // strength, blur in texture units, offset along the normal
     vec4 uAmbient[3];  // red, green and blue, each linear in the normal
     vec4 uHazeColor;
-    vec4 uHaze;        // start, 1 / depth
-    vec4 uExposure;    // exposure, strength of reflections
+    vec4 uHazeOrigin;
+    vec4 uExposure;    // exposure, strength of reflections, where haze starts, 1 / its depth
 };
 
 // Colours are stored with a gamma of 2: close to sRGB, and a fraction of its cost on a software renderer.

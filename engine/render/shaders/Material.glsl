@@ -38,7 +38,7 @@ vec4 BaseColor() {
 // Adds haze and writes the pixel, its colour multiplied by its alpha.
 void Write(vec3 color, float alpha) {
 #ifdef HAZE
-    float clear = 1.0 - clamp((distance(vPosition, uEye.xyz) - uHaze.x) * uHaze.y, 0.0, 1.0);
+    float clear = 1.0 - clamp((distance(vPosition, uHazeOrigin.xyz) - uExposure.z) * uExposure.w, 0.0, 1.0);
     clear *= clear;
 #ifdef ADDITIVE
     alpha *= clear;
