@@ -1,12 +1,14 @@
 #include "engine/Types.h"
 
 #include "engine/audio/Types.h"
+#include "engine/render/Types.h"
 #include "engine/scene/Types.h"
 
 namespace Engine {
 
 void RegisterTypes() {
     RegisterSceneTypes();
+    RegisterRenderTypes();
     RegisterAudioTypes();
 }
 

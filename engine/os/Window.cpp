@@ -183,7 +183,8 @@ void Window::OnTurned(Screen::Orientation orientation) {
         m_WantedSize = {before.y, before.x};
         m_FittedSize = FitToDisplay(m_WantedSize, display);
         SDL_SetWindowSize(m_Window, m_FittedSize.x, m_FittedSize.y);
-        SDL_SetWindowPosition(m_Window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+        SDL_SetWindowPosition(m_Window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     }
     ReportSize();
 }

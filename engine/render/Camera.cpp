@@ -12,7 +12,8 @@ namespace Engine {
 
 Camera* Camera::Main() {
     const std::vector<Camera*>& cameras = Use<Graphics>().Stage().cameras;
-    const auto main = std::ranges::find_if(cameras, [](Camera* camera) { return camera->Owner().Tag() == "MainCamera"; });
+    const auto main =
+        std::ranges::find_if(cameras, [](Camera* camera) { return camera->Owner().Tag() == "MainCamera"; });
     return main != cameras.end() ? *main : nullptr;
 }
 
@@ -35,8 +36,9 @@ Vec2 Camera::PixelSize() const {
 }
 
 Vec2 Camera::ViewSizeAt(float distance) const {
-    const float halfHeight = m_Orthographic ? std::max(m_OrthographicSize, 1e-5F)
-                                            : distance * std::tan(glm::radians(std::clamp(m_FieldOfView, 0.01F, 179.0F)) / 2);
+    const float halfHeight = m_Orthographic
+                                 ? std::max(m_OrthographicSize, 1e-5F)
+                                 : distance * std::tan(glm::radians(std::clamp(m_FieldOfView, 0.01F, 179.0F)) / 2);
     return Vec2(Aspect(), 1) * (2 * halfHeight);
 }
 

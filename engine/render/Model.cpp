@@ -16,7 +16,8 @@ tinygltf::Model Parse(Base::ByteView bytes) {
     tinygltf::TinyGLTF loader;
     // Pictures are decoded later, by our own checked decoder, and nothing outside the file is ever opened.
     loader.SetImageLoader([](tinygltf::Image*, int, std::string*, std::string*, int, int, const unsigned char*, int,
-                             void*) { return true; }, nullptr);
+                             void*) { return true; },
+                          nullptr);
     loader.SetFsCallbacks({});
     tinygltf::Model file;
     std::string error;
@@ -52,7 +53,8 @@ void Pose(SceneObject& object, const tinygltf::Node& node) {
 }
 
 /// Makes the object of a node and of all below it, and notes each in `objects`.
-void AddNode(const tinygltf::Model& file, int index, SceneObject& parent, int depth, std::vector<SceneObject*>& objects) {
+void AddNode(const tinygltf::Model& file, int index, SceneObject& parent, int depth,
+             std::vector<SceneObject*>& objects) {
     const tinygltf::Node& node = Gltf::At(file.nodes, index, "node");
     if (objects[index] != nullptr || depth > kDeepestNode) {
         throw Base::Error(Base::Format("node {0} is its own ancestor, has two parents or lies too deep", index));
@@ -65,7 +67,8 @@ void AddNode(const tinygltf::Model& file, int index, SceneObject& parent, int de
 }
 
 std::shared_ptr<Mesh> MakeMesh(const tinygltf::Model& file, int index, const Renderer::Materials& materials) {
-    const auto skinned = std::ranges::find_if(file.nodes, [&](const auto& node) { return node.mesh == index && node.skin >= 0; });
+    const auto skinned =
+        std::ranges::find_if(file.nodes, [&](const auto& node) { return node.mesh == index && node.skin >= 0; });
     const tinygltf::Skin* skin = skinned != file.nodes.end() ? &Gltf::At(file.skins, skinned->skin, "skin") : nullptr;
     auto mesh = std::make_shared<Mesh>(Gltf::ReadMesh(file, file.meshes[index], skin));
     Renderer::Materials slots;

@@ -130,7 +130,8 @@ void ParticleSystem::AddQuad(const Particle& particle, const glm::mat3& viewAxes
     const float size = particle.size * Lerp(1.0F, settings.growth, life);
     const Vec2 streak = particle.velocity * viewAxes * settings.stretch;
     const float streakLength = glm::length(streak);
-    const Vec2 heading = streakLength > 0 ? streak / streakLength : Vec2(std::cos(particle.angle), std::sin(particle.angle));
+    const Vec2 heading =
+        streakLength > 0 ? streak / streakLength : Vec2(std::cos(particle.angle), std::sin(particle.angle));
     const Vec3 along = viewAxes * Vec3(heading, 0) * (size + streakLength);
     const Vec3 across = viewAxes * Vec3(-heading.y, heading.x, 0) * size;
     const Pixel color = ToPixel(ColorAt(settings.colors, life).ToVec4());
@@ -153,8 +154,8 @@ std::shared_ptr<Material> ParticleSystem::DefaultMaterial(std::size_t) const {
     auto material = std::make_shared<Material>(ShadingModel::Unlit);
     material->blend = settings.additive ? Blend::Additive : Blend::Transparent;
     material->clamp = true;
-    material->SetTexture("_MainTex",
-                         Patterns::Shared(settings.look == ParticleLook::Puff ? Patterns::Kind::Puff : Patterns::Kind::Dot));
+    material->SetTexture(
+        "_MainTex", Patterns::Shared(settings.look == ParticleLook::Puff ? Patterns::Kind::Puff : Patterns::Kind::Dot));
     return material;
 }
 

@@ -21,7 +21,8 @@ Textures ReadTextures(const tinygltf::Model& file) {
         texture->SetMipMaps(true);
         if (source.sampler >= 0) {
             const tinygltf::Sampler& sampler = At(file.samplers, source.sampler, "sampler");
-            texture->SetWrap(sampler.wrapS == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE ? TextureWrap::Clamp : TextureWrap::Auto);
+            texture->SetWrap(sampler.wrapS == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE ? TextureWrap::Clamp
+                                                                                  : TextureWrap::Auto);
         }
         textures.push_back(std::move(texture));
     }
@@ -64,12 +65,15 @@ ShadingModel ModelOf(const tinygltf::Material& source) {
     const tinygltf::PbrMetallicRoughness& pbr = source.pbrMetallicRoughness;
     const bool hasMaps = std::max({pbr.metallicRoughnessTexture.index, source.normalTexture.index,
                                    source.occlusionTexture.index, source.emissiveTexture.index}) >= 0;
-    return pbr.metallicFactor == 0 && pbr.roughnessFactor > 0.899 && !hasMaps ? ShadingModel::Diffuse : ShadingModel::Lit;
+    return pbr.metallicFactor == 0 && pbr.roughnessFactor > 0.899 && !hasMaps ? ShadingModel::Diffuse
+                                                                              : ShadingModel::Lit;
 }
 
 std::shared_ptr<Material> ReadMaterial(const tinygltf::Material& source, const Textures& textures) {
     auto material = std::make_shared<Material>(ModelOf(source));
-    const auto setFloat = [&](const char* property, double value) { material->SetFloat(property, static_cast<float>(value)); };
+    const auto setFloat = [&](const char* property, double value) {
+        material->SetFloat(property, static_cast<float>(value));
+    };
     const auto setTexture = [&](const char* property, int index) {
         material->SetTexture(property, index < 0 ? nullptr : At(textures, index, "texture"));
     };

@@ -17,7 +17,8 @@ float ReadNumber(const unsigned char* at, bool normalized) {
     Number number;
     std::memcpy(&number, at, sizeof number);
     const auto value = static_cast<float>(number);
-    return normalized && std::is_integral_v<Number> ? std::max(value / std::numeric_limits<Number>::max(), -1.0F) : value;
+    return normalized && std::is_integral_v<Number> ? std::max(value / std::numeric_limits<Number>::max(), -1.0F)
+                                                    : value;
 }
 
 struct Layout {
@@ -47,14 +48,16 @@ std::vector<float> ReadNumbers(const tinygltf::Model& file, const Layout& layout
     const Base::ByteView bytes = ViewBytes(file, layout.view);
     const auto width = static_cast<std::size_t>(tinygltf::GetComponentSizeInBytes(layout.componentType));
     const std::size_t stride = std::max(file.bufferViews[layout.view].byteStride, width * layout.components);
-    if (layout.offset > bytes.size() || (layout.count - 1) * stride + width * layout.components > bytes.size() - layout.offset) {
+    if (layout.offset > bytes.size() ||
+        (layout.count - 1) * stride + width * layout.components > bytes.size() - layout.offset) {
         throw Base::Error("an accessor runs past the end of its data");
     }
     std::vector<float> numbers;
     numbers.reserve(layout.count * layout.components);
     for (std::size_t element = 0; element < layout.count; ++element) {
         for (std::size_t component = 0; component < layout.components; ++component) {
-            numbers.push_back(reader->second(&bytes[layout.offset + element * stride + component * width], layout.normalized));
+            numbers.push_back(
+                reader->second(&bytes[layout.offset + element * stride + component * width], layout.normalized));
         }
     }
     if (!std::ranges::all_of(numbers, [](float number) { return std::isfinite(number); })) {
@@ -84,7 +87,8 @@ std::vector<T> ReadAccessor(const tinygltf::Model& file, int index, T blank = T(
             ReadNumbers(file, {view, offset, count, accessor.componentType, components, accessor.normalized});
         std::vector<T> elements(count, blank);
         for (std::size_t element = 0; element < count; ++element) {
-            std::memcpy(static_cast<void*>(&elements[element]), &numbers[element * components], components * sizeof(float));
+            std::memcpy(static_cast<void*>(&elements[element]), &numbers[element * components],
+                        components * sizeof(float));
         }
         return elements;
     };
@@ -92,8 +96,9 @@ std::vector<T> ReadAccessor(const tinygltf::Model& file, int index, T blank = T(
     if (const auto& sparse = accessor.sparse; sparse.isSparse) {
         const auto count = static_cast<std::size_t>(sparse.count);
         const std::vector<T> values = read(sparse.values.bufferView, sparse.values.byteOffset, count);
-        const std::vector<float> places = ReadNumbers(
-            file, {sparse.indices.bufferView, static_cast<std::size_t>(sparse.indices.byteOffset), count, sparse.indices.componentType});
+        const std::vector<float> places =
+            ReadNumbers(file, {sparse.indices.bufferView, static_cast<std::size_t>(sparse.indices.byteOffset), count,
+                               sparse.indices.componentType});
         for (std::size_t entry = 0; entry < count; ++entry) {
             elements[ToIndex(places[entry], elements.size())] = values[entry];
         }
@@ -102,13 +107,14 @@ std::vector<T> ReadAccessor(const tinygltf::Model& file, int index, T blank = T(
 }
 
 template <class T>
-std::vector<T> ReadAttribute(const tinygltf::Model& file, const std::map<std::string, int>& attributes, const char* name,
-                             T blank = T(0)) {
+std::vector<T> ReadAttribute(const tinygltf::Model& file, const std::map<std::string, int>& attributes,
+                             const char* name, T blank = T(0)) {
     const auto found = attributes.find(name);
     return found == attributes.end() ? std::vector<T>() : ReadAccessor(file, found->second, blank);
 }
 
-std::vector<Vec3> ReadVectors(const tinygltf::Model& file, const std::map<std::string, int>& attributes, const char* name) {
+std::vector<Vec3> ReadVectors(const tinygltf::Model& file, const std::map<std::string, int>& attributes,
+                              const char* name) {
     std::vector<Vec3> vectors = ReadAttribute<Vec3>(file, attributes, name);
     for (Vec3& vector : vectors) {
         vector *= kMirror;
@@ -132,7 +138,8 @@ std::vector<std::uint32_t> ReadIndices(const tinygltf::Model& file, int accessor
     return indices;
 }
 
-MeshData ReadPrimitive(const tinygltf::Model& file, const tinygltf::Primitive& primitive, const std::vector<Mat4>& bindPoses) {
+MeshData ReadPrimitive(const tinygltf::Model& file, const tinygltf::Primitive& primitive,
+                       const std::vector<Mat4>& bindPoses) {
     if (primitive.mode != TINYGLTF_MODE_TRIANGLES && primitive.mode != -1) {
         throw Base::Error("only lists of triangles can be read");
     }
@@ -158,7 +165,8 @@ MeshData ReadPrimitive(const tinygltf::Model& file, const tinygltf::Primitive& p
         part.jointWeights = ReadAttribute<Vec4>(file, attributes, "WEIGHTS_0");
     }
     for (const auto& target : primitive.targets) {
-        MorphTarget morph{.positions = ReadVectors(file, target, "POSITION"), .normals = ReadVectors(file, target, "NORMAL")};
+        MorphTarget morph{.positions = ReadVectors(file, target, "POSITION"),
+                          .normals = ReadVectors(file, target, "NORMAL")};
         if (morph.positions.empty()) {
             morph.positions.assign(part.positions.size(), Vec3(0));
         }
@@ -200,7 +208,8 @@ void AppendPart(MeshData& whole, const MeshData& part) {
         append(whole.morphTargets[index].positions, part.morphTargets[index].positions, Vec3(0));
         append(whole.morphTargets[index].normals, part.morphTargets[index].normals, Vec3(0));
     }
-    whole.subMeshes.push_back({static_cast<std::uint32_t>(whole.indices.size()), static_cast<std::uint32_t>(part.indices.size())});
+    whole.subMeshes.push_back(
+        {static_cast<std::uint32_t>(whole.indices.size()), static_cast<std::uint32_t>(part.indices.size())});
     for (const std::uint32_t index : part.indices) {
         whole.indices.push_back(static_cast<std::uint32_t>(before + index));
     }
@@ -244,7 +253,8 @@ MeshData ReadMesh(const tinygltf::Model& file, const tinygltf::Mesh& mesh, const
     const tinygltf::Value names = mesh.extras.Has("targetNames") ? mesh.extras.Get("targetNames") : tinygltf::Value();
     for (std::size_t index = 0; index < whole.morphTargets.size(); ++index) {
         MorphTarget& target = whole.morphTargets[index];
-        target.name = index < names.ArrayLen() ? names.Get(static_cast<int>(index)).Get<std::string>() : std::to_string(index);
+        target.name =
+            index < names.ArrayLen() ? names.Get(static_cast<int>(index)).Get<std::string>() : std::to_string(index);
         target.defaultWeight = index < mesh.weights.size() ? static_cast<float>(mesh.weights[index]) : 0;
     }
     return whole;

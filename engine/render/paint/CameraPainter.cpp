@@ -72,10 +72,13 @@ void CameraPainter::Draw(const Camera& camera, GLuint framebuffer, glm::ivec2 si
 }
 
 const Light* CameraPainter::ChooseSun(const Camera& camera) const {
-    const auto rank = [](const Light* light) { return std::pair(light->shadows, glm::dot(light->Radiance(), Vec3(1))); };
+    const auto rank = [](const Light* light) {
+        return std::pair(light->shadows, glm::dot(light->Radiance(), Vec3(1)));
+    };
     const Light* sun = nullptr;
     for (const Light* light : m_Stage.lights) {
-        const bool counts = light->kind == LightKind::Directional && (light->layers.bits & camera.SeenLayers().bits) != 0;
+        const bool counts =
+            light->kind == LightKind::Directional && (light->layers.bits & camera.SeenLayers().bits) != 0;
         if (counts && (sun == nullptr || rank(light) > rank(sun))) {
             sun = light;
         }
@@ -112,8 +115,12 @@ void CameraPainter::Collect(const View& view) {
     }
     for (const PlacedList& placed : m_Lists) {
         if (placed.list != nullptr) {
-            m_Items.push_back(
-                {Material::kTransparentQueue, placed.order, -depthOf(placed.transform[3]), m_Items.size(), {}, &placed});
+            m_Items.push_back({Material::kTransparentQueue,
+                               placed.order,
+                               -depthOf(placed.transform[3]),
+                               m_Items.size(),
+                               {},
+                               &placed});
         }
     }
     std::ranges::sort(m_Items, {},
@@ -133,15 +140,14 @@ void CameraPainter::PrepareLight(View& view) {
 void CameraPainter::UploadFrame(const View& view) {
     const Environment& environment = view.environment;
     const SceneObject& eye = view.camera.Owner();
-    FrameUniforms frame{
-        .viewProjection = view.worldToClip,
-        .worldToShadow = m_Shadows.WorldToMap(),
-        .eye = view.camera.IsOrthographic() ? Vec4(-eye.Forward(), 0) : Vec4(eye.Position(), 1),
-        .ambient = m_EnvironmentLight.Ambient(),
-        .hazeColor = environment.hazeColor.value_or(environment.surroundings.horizon).ToVec4(),
-        .hazeOrigin = {eye.Position(), 0},
-        .exposure = {environment.exposure, environment.intensity, environment.hazeStart,
-                     environment.HasHaze() ? 1 / (environment.hazeEnd - environment.hazeStart) : 0}};
+    FrameUniforms frame{.viewProjection = view.worldToClip,
+                        .worldToShadow = m_Shadows.WorldToMap(),
+                        .eye = view.camera.IsOrthographic() ? Vec4(-eye.Forward(), 0) : Vec4(eye.Position(), 1),
+                        .ambient = m_EnvironmentLight.Ambient(),
+                        .hazeColor = environment.hazeColor.value_or(environment.surroundings.horizon).ToVec4(),
+                        .hazeOrigin = {eye.Position(), 0},
+                        .exposure = {environment.exposure, environment.intensity, environment.hazeStart,
+                                     environment.HasHaze() ? 1 / (environment.hazeEnd - environment.hazeStart) : 0}};
     for (Vec4& channel : frame.ambient) {
         channel *= environment.intensity;
     }

@@ -52,7 +52,7 @@ std::array<Vec3, kSkySteps + 1> BlurredSky(const Surroundings& surroundings, flo
 }
 
 struct Baked {
-    Bitmap reflections{kSide, kSide * kSlices};
+    Bitmap reflections{kSide, kSide* kSlices};
     std::array<Vec4, 3> ambient{};
 };
 
@@ -96,7 +96,8 @@ Baked Bake(const Surroundings& surroundings) {
         for (int slice = 0; slice < kSlices; ++slice) {
             // Squeezed into a byte with most steps in the dark; Reflection in Lit.frag undoes it.
             const Vec3 amount = glm::max(light[slice], 0.0F);
-            baked.reflections.Set(at.x, at.y + slice * kSide, ToPixel({glm::sqrt(amount / (1.0F + 0.97F * amount)), 1}));
+            baked.reflections.Set(at.x, at.y + slice * kSide,
+                                  ToPixel({glm::sqrt(amount / (1.0F + 0.97F * amount)), 1}));
         }
         for (int channel = 0; channel < 3 && glm::length(onDisc) < 1; ++channel) {
             constexpr float kTexelsOnDisc = glm::quarter_pi<float>() * kSide * kSide;

@@ -20,7 +20,8 @@ void FlatPainter::Draw(const DrawList& list, const glm::mat4& toClip) {
     for (const DrawList::Batch& batch : list.Batches()) {
         std::optional<Program>& program = batch.texture ? m_Textured : m_Plain;
         if (!program) {
-            program.emplace(batch.texture ? "#define TEXTURED\n" : "", ShaderFile("Flat.vert"), ShaderFile("Flat.frag"));
+            program.emplace(batch.texture ? "#define TEXTURED\n" : "", ShaderFile("Flat.vert"),
+                            ShaderFile("Flat.frag"));
         }
         program->Use();
         glUniformMatrix4fv(program->Uniform("uToClip"), 1, GL_FALSE, &toClip[0][0]);
@@ -47,7 +48,9 @@ void FlatPainter::Upload(const DrawList& list) {
     declare(kUvAttribute, 2, GL_FLOAT, offsetof(DrawVertex, uv));
     declare(kColorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(DrawVertex, color));
 
-    const auto bytesOf = [](const DrawList::Batch& batch) { return std::ssize(std::as_bytes(std::span(batch.indices))); };
+    const auto bytesOf = [](const DrawList::Batch& batch) {
+        return std::ssize(std::as_bytes(std::span(batch.indices)));
+    };
     GLsizeiptr total = 0;
     for (const DrawList::Batch& batch : list.Batches()) {
         total += bytesOf(batch);

@@ -87,7 +87,8 @@ void FramePainter::DrawOverlay(glm::ivec2 size) {
     CollectLists(m_Stage, [&](DrawSource& source) { source.CollectOverlay(size, m_Overlay); });
     // An insertion sort: stable, and it takes no memory.
     for (auto next = m_Overlay.begin(); next != m_Overlay.end(); ++next) {
-        std::rotate(std::ranges::upper_bound(m_Overlay.begin(), next, next->order, {}, &PlacedList::order), next, next + 1);
+        std::rotate(std::ranges::upper_bound(m_Overlay.begin(), next, next->order, {}, &PlacedList::order), next,
+                    next + 1);
     }
 
     glViewport(0, 0, size.x, size.y);

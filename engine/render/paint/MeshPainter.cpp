@@ -170,7 +170,8 @@ void MeshPainter::Apply(const Material& material, const Variant& variant) {
             glUniform4fv(location, 1, &slot.value.x);
             break;
         case ShaderProperty::Kind::Texture:
-            (slot.texture ? *slot.texture : m_White).Bind(unit, material.clamp ? TextureWrap::Clamp : TextureWrap::Repeat);
+            (slot.texture ? *slot.texture : m_White)
+                .Bind(unit, material.clamp ? TextureWrap::Clamp : TextureWrap::Repeat);
             glUniform1i(location, unit++);
             break;
         }

@@ -72,11 +72,13 @@ Bounds ShadowMap::Collect(const RenderStage& stage, const View& view) {
         }
         Renderer::ShadowTrace& trace = renderer->m_ShadowTrace;
         if (trace.pose != renderer->MeshToWorld() || trace.meshRevision != mesh->Revision()) {
-            trace = {renderer->MeshToWorld(), mesh->Revision(), trace.meshRevision == 0 ? 0 : m_Updates + kSettlingUpdates};
+            trace = {renderer->MeshToWorld(), mesh->Revision(),
+                     trace.meshRevision == 0 ? 0 : m_Updates + kSettlingUpdates};
         }
         m_Casters.push_back({renderer, mesh, m_Updates < trace.settlesAt});
         // A floor is as wide as it likes and shades nothing, so it does not thin out the map.
-        if (const Bounds bounds = mesh->LocalBounds().Transformed(trace.pose); bounds.Size().y > 1e-4F * bounds.Size().x) {
+        if (const Bounds bounds = mesh->LocalBounds().Transformed(trace.pose);
+            bounds.Size().y > 1e-4F * bounds.Size().x) {
             all.Include(bounds);
         }
     }
