@@ -2,6 +2,7 @@
 
 #include "engine/audio/Types.h"
 #include "engine/render/Types.h"
+#include "engine/physics/Types.h"
 #include "engine/scene/Types.h"
 
 namespace Engine {
@@ -9,6 +10,7 @@ namespace Engine {
 void RegisterTypes() {
     RegisterSceneTypes();
     RegisterRenderTypes();
+    RegisterPhysicsTypes();
     RegisterAudioTypes();
 }
 
