@@ -1,8 +1,8 @@
 #include "engine/Types.h"
 
 #include "engine/audio/Types.h"
-#include "engine/render/Types.h"
 #include "engine/physics/Types.h"
+#include "engine/render/Types.h"
 #include "engine/scene/Types.h"
 
 namespace Engine {

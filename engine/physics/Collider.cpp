@@ -41,7 +41,8 @@ std::optional<RayHit> Collider::Raycast(const Ray& ray, float length) {
     constexpr float kLongest = 1e5F; // Stands in for an endless ray.
     const Ray unit{ray.origin, Normalized(ray.direction)};
     length = std::min(length, kLongest);
-    if (glm::determinant(Owner().LocalToWorld()) == 0 || !std::isfinite(glm::length(unit.At(length))) || !CurrentShape()) {
+    if (glm::determinant(Owner().LocalToWorld()) == 0 || !std::isfinite(glm::length(unit.At(length))) ||
+        !CurrentShape()) {
         return std::nullopt;
     }
     // The ray goes to the shape, which therefore never has to follow its object.

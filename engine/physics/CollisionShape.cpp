@@ -70,9 +70,10 @@ std::unique_ptr<CollisionShape> CollisionShape::Triangles(std::span<const Vec3> 
         mesh->m_Bounds.Include(position);
     }
     mesh->m_Triangles = std::make_unique<btTriangleIndexVertexArray>(
-        static_cast<int>(indices.size() / 3), mesh->m_Indices.data(), 3 * sizeof(int), static_cast<int>(positions.size()),
-        &mesh->m_Positions.front().x, sizeof(Vec3));
-    mesh->m_Shape = std::make_unique<btBvhTriangleMeshShape>(mesh->m_Triangles.get(), /*useQuantizedAabbCompression=*/true);
+        static_cast<int>(indices.size() / 3), mesh->m_Indices.data(), 3 * sizeof(int),
+        static_cast<int>(positions.size()), &mesh->m_Positions.front().x, sizeof(Vec3));
+    mesh->m_Shape =
+        std::make_unique<btBvhTriangleMeshShape>(mesh->m_Triangles.get(), /*useQuantizedAabbCompression=*/true);
     return mesh;
 }
 

@@ -41,8 +41,11 @@ TEST_F(RaycastTest, FindsTheSurfaceOfEveryShapeHoweverItIsPlaced) {
 
 TEST_F(RaycastTest, TakesTheNearestOfWhatIsOnItsLayersAndSwitchedOn) {
     SceneObject* floor = Spawn(R"({"components": {"BoxCollider": {}}})");
-    SceneObject* wall = Spawn(R"({"layer": "InvisibleWall", "position": [0, 5, 0], "components": {"BoxCollider": {}}})");
-    const auto struck = [&](LayerMask layers = {}) { return &Physics::Raycast(down, 100, layers).value().collider->Owner(); };
+    SceneObject* wall =
+        Spawn(R"({"layer": "InvisibleWall", "position": [0, 5, 0], "components": {"BoxCollider": {}}})");
+    const auto struck = [&](LayerMask layers = {}) {
+        return &Physics::Raycast(down, 100, layers).value().collider->Owner();
+    };
     EXPECT_EQ(struck(), wall);
     EXPECT_EQ(struck(LayerMask::Of({"Default"})), floor);
     wall->SetLocalScale(Vec3(0));
