@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Base {
+class Fields;
+}
+
+namespace GM {
+
+/// The app's configuration: content/Assets/GameMain/Configs/CustomInfo.txt, or the file given with --config.
+/// Members that a text has beyond these are ignored.
+struct CustomInfo {
+    std::string ProgramName;
+    /// Signs every request to the service.
+    std::string ProgramKey;
+
+    /// The service's base address, and endpoints below it; see ServiceUrl.
+    std::string ProgramPrePath;
+    std::string GetVersionUrl;
+    std::string GetWebVersionUrl;
+    std::string SetVersionUrl;
+    std::string GetCloudTokenUrl;
+
+    /// Full addresses.
+    std::string GetDrumIndex;
+    std::string GetQrCodeTex;
+    std::string CloudUploadUrl;
+    /// The app's page in the store; empty for none.
+    std::string AndroidAppUrl;
+    /// What a poster's public address begins with.
+    std::string PosterPreUrl;
+
+    /// The fixed signature of the drum's serial-number request. When empty, that request is signed like any other.
+    std::string DrumIndexSign;
+
+    /// The shipped home page, within the streaming folder.
+    std::string HomeWebUrl_Local;
+    /// Resource groups by content: the base, the battle, the drum.
+    std::vector<std::vector<std::string>> ResGroup;
+
+    /// ProgramPrePath and an endpoint, joined as file paths are: one that begins with "/" stands alone.
+    [[nodiscard]] std::string ServiceUrl(const std::string& endpoint) const;
+
+    void DeclareFields(Base::Fields& fields);
+};
+
+/// "Config.txt" in the streaming folder: what differs from one installation to the next.
+struct StreamingConfig {
+    std::string Platform_ID;
+
+    void DeclareFields(Base::Fields& fields);
+};
+
+} // namespace GM

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/shell/services/update/BaseUpdateResHelper.h"
+
+namespace GM {
+
+/// The update behind the visitor's back. Every missing file downloads at once and none times out, so the owner may hold
+/// them all back until storing them disturbs nothing, even past this helper's shutdown.
+class AsyncUpdateResHelper final : public BaseUpdateResHelper {
+public:
+    AsyncUpdateResHelper();
+
+    /// The group's name and whether all went well, once every missing file has arrived or has failed for good.
+    Base::Signal<const std::string&, bool> AllResDownloadComplete;
+
+    void Shutdown() override;
+
+private:
+    void OnUpToDate() override;
+    void OnUpdating(int missingCount) override;
+    void OnFileStarted(const std::string& name) override;
+    void OnFileArrived(const std::string& name) override;
+    void OnFileStored(const std::string& name) override;
+    void OnFileFailed(const std::string& name) override;
+    void OnFileSettled() override;
+
+    int m_MissingCount = 0;
+};
+
+} // namespace GM
