@@ -3,6 +3,7 @@
 #include "app/ui/camera/CameraComp.h"
 #include "app/ui/camera/CameraMove.h"
 #include "app/ui/camera/ScreenCaptureCamera.h"
+#include "app/ui/entity/BaseEntity.h"
 #include "app/ui/input/InputManager.h"
 #include "app/ui/input/KeyboardTool.h"
 #include "app/ui/scene/Effects.h"
@@ -15,6 +16,7 @@ namespace GM {
 void RegisterUITypes() {
     using Base::TypeRegistry;
     TypeRegistry::Register<InputManager, ZellStage::Runtime::KeyboardTool>();
+    TypeRegistry::Register<BoothTemplate, Character>();
     TypeRegistry::Register<FreeLookCam, ScreenCaptureCamera, CameraComp, CameraMove>();
     TypeRegistry::Register<AniTool, ParticleAutoDestroy, MovingInCircles, HongJunSheJi, UVAnimation,
                            LookAtTartgetTool>();
