@@ -8,6 +8,7 @@
 #include "engine/scene/Time.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 namespace {

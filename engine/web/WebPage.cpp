@@ -6,6 +6,7 @@
 #include <wpe/webkit.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -214,8 +215,8 @@ void WebPage::MovePointer(glm::ivec2 position) {
     m_State->surface->MovePointer(position);
 }
 
-void WebPage::PressPointer(glm::ivec2 position, bool down) {
-    m_State->surface->PressPointer(position, down);
+void WebPage::Click(glm::ivec2 position) {
+    m_State->surface->Click(position);
 }
 
 void WebPage::Scroll(glm::ivec2 position, glm::vec2 pixels) {

@@ -78,7 +78,7 @@ public:
 
     // Positions are pixels from the page's top left.
     void MovePointer(glm::ivec2 position);
-    void PressPointer(glm::ivec2 position, bool down);
+    void Click(glm::ivec2 position);
     /// Positive y scrolls towards the top.
     void Scroll(glm::ivec2 position, glm::vec2 pixels);
     /// Keys that edit or move; the others arrive as text.

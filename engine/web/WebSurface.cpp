@@ -8,6 +8,8 @@
 #include <wpe/unstable/fdo-shm.h>
 #include <wpe/wpe.h>
 
+#include <utility>
+
 namespace Engine {
 namespace {
 
@@ -86,20 +88,17 @@ void WebSurface::SetSeen(bool seen) {
 }
 
 void WebSurface::MovePointer(glm::ivec2 position) {
-    const std::uint32_t button = m_PointerDown ? 1 : 0;
-    wpe_input_pointer_event event{
-        wpe_input_pointer_event_type_motion,        Milliseconds(), position.x, position.y, button, button,
-        button * wpe_input_pointer_modifier_button1};
+    wpe_input_pointer_event event{wpe_input_pointer_event_type_motion, Milliseconds(), position.x, position.y, 0, 0, 0};
     wpe_view_backend_dispatch_pointer_event(Backend(), &event);
 }
 
-void WebSurface::PressPointer(glm::ivec2 position, bool down) {
+void WebSurface::Click(glm::ivec2 position) {
     MovePointer(position);
-    m_PointerDown = down;
-    const std::uint32_t state = down ? 1 : 0;
-    wpe_input_pointer_event event{
-        wpe_input_pointer_event_type_button,       Milliseconds(), position.x, position.y, 1, state,
-        state * wpe_input_pointer_modifier_button1};
+    wpe_input_pointer_event event{wpe_input_pointer_event_type_button, Milliseconds(), position.x, position.y, 1, 1,
+                                  wpe_input_pointer_modifier_button1};
+    wpe_view_backend_dispatch_pointer_event(Backend(), &event);
+    event.state = 0;
+    event.modifiers = 0;
     wpe_view_backend_dispatch_pointer_event(Backend(), &event);
 }
 

@@ -25,7 +25,7 @@ public:
 
     void SetSeen(bool seen);
     void MovePointer(glm::ivec2 position);
-    void PressPointer(glm::ivec2 position, bool down);
+    void Click(glm::ivec2 position);
     void Scroll(glm::ivec2 position, glm::vec2 pixels);
     void PressKey(Key key, bool down);
     void Type(const std::string& text);
@@ -37,7 +37,6 @@ private:
     wpe_view_backend_exportable_fdo* m_Exportable;
     WebPage::Picture m_Picture;
     bool m_PaintPending = false;
-    bool m_PointerDown = false;
 };
 
 } // namespace Engine

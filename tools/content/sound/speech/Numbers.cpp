@@ -1,6 +1,7 @@
 #include "tools/content/sound/speech/Numbers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Content {
 namespace {
