@@ -1,6 +1,7 @@
 #include "tools/content/AllRecipes.h"
 
 #include "tools/content/drum/Recipes.h"
+#include "tools/content/sandtable/Recipes.h"
 #include "tools/content/sound/Recipes.h"
 #include "tools/content/standard/Recipes.h"
 
@@ -10,6 +11,7 @@ void RegisterAllRecipes(RecipeBook& book) {
     RegisterStandardRecipes(book);
     RegisterDrumRecipes(book);
     RegisterSoundRecipes(book);
+    RegisterSandTableRecipes(book);
 }
 
 } // namespace Content

@@ -21,6 +21,10 @@ void WriteSound(Job& job, const std::string& name, Sound sound, int bitRate) {
 
 } // namespace
 
+void WriteSpeech(Job& job, const std::string& name, const Script& script) {
+    WriteSound(job, name, Narrate(job, script), kSpeechBitRate);
+}
+
 void RegisterSoundRecipes(RecipeBook& book) {
     const auto madeBy = [&](const std::string& folder) {
         book.MadeBy({folder, "sound/Loudness", "sound/Ogg", "sound/Recipes", "sound/Sound"});

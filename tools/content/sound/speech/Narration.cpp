@@ -31,7 +31,10 @@ void Fit(std::vector<Beat>& beats, const Script::Line& line, double end) {
 } // namespace
 
 Sound Narrate(Job& job, const std::string& source) {
-    const Script script = ReadScript(job, source);
+    return Narrate(job, ReadScript(job, source));
+}
+
+Sound Narrate(Job& job, const Script& script) {
     const auto lexicon = Lexicon::Load(job);
     Recordings recordings(job);
     Samples speech;

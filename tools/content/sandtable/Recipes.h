@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Content {
+
+class RecipeBook;
+
+void RegisterSandTableRecipes(RecipeBook& book);
+
+} // namespace Content

@@ -1,0 +1,139 @@
+#include "tools/content/sandtable/Signs.h"
+
+#include "base/Format.h"
+#include "base/Text.h"
+#include "tools/content/frame/Job.h"
+#include "tools/content/kit/Picture.h"
+
+namespace Content::SandTable {
+namespace {
+
+/// A screen 1080 high shows 50 km from a distance of 100, where a sign has scale 1.
+constexpr float kPixelsPerKilometre = 1080 / 50.0f;
+constexpr float kOversampling = 1.5f;
+constexpr int kNameOrder = 40;
+constexpr int kFlagOrder = 50;
+
+constexpr std::string_view kHalo = "stroke='#F6EED8' stroke-width='5' stroke-linejoin='round' paint-order='stroke'";
+constexpr std::string_view kBrush = "font-family='LXGW WenKai' font-weight='bold'";
+
+/// Roughly, for a text of size 1.
+float WidthOf(const std::string& text) {
+    float width = 0;
+    for (const char32_t character : Base::Text::ToUtf32(text)) {
+        width += character < 0x80 ? 0.62f : 1;
+    }
+    return width;
+}
+
+std::string Lettering(const std::string& text, glm::vec2 centre, float size, std::string_view style) {
+    return Base::Format("<text x='{0}' y='{1}' font-size='{2}' text-anchor='middle' {3}>{4}</text>", centre.x,
+                        centre.y + 0.35f * size, size, style, text);
+}
+
+} // namespace
+
+Signs::Drawing Signs::DrawPlace(const Place& place) {
+    const bool small = place.kind == "village" || place.kind == "pass";
+    const float size = place.kind == "town" ? 32 : small ? 24 : 27;
+    const glm::vec2 half(WidthOf(place.name) * size / 2 + 4, size / 2 + 5);
+    const glm::vec2 centre = place.side == "left"    ? glm::vec2(-half.x - 11, 0)
+                             : place.side == "right" ? glm::vec2(half.x + 11, 0)
+                                                     : glm::vec2(0, half.y + 7);
+    const glm::vec2 topLeft = glm::min(centre - half, glm::vec2(-16));
+    const std::string style = Base::Format("{0} {1} fill='{2}'", kBrush, kHalo, place.kind == "ford" ? "#124A52" : "#231A14");
+    return {topLeft, glm::max(centre + half, glm::vec2(16)) - topLeft,
+            "<use href='Legend.svg#" + place.kind + "'/>" + Lettering(place.name, centre, size, style)};
+}
+
+Signs::Drawing Signs::DrawName(const std::string& name, float size, std::string_view style) {
+    const glm::vec2 half(WidthOf(name) * size * 0.65f + 4, size / 2 + 6);
+    const std::string spaced = Base::Format("{0} {1} letter-spacing='{2}'", kBrush, style, size / 4);
+    return {-half, 2.0f * half, Lettering(name, {0, 0}, size, spaced)};
+}
+
+Signs::Drawing Signs::DrawFlag(const Unit& unit) {
+    constexpr float kSize = 25;
+    const float width = WidthOf(unit.name) * kSize + 22;
+    const std::string cloth = Base::Format("M2 -72q{0} -6 {1} 0t{1} 0v40q-{0} 6 -{1} 0t-{1} 0z", width / 4, width / 2);
+    return {{-14, -82},
+            {width + 22, 94},
+            Base::Format("<use href='Legend.svg#pole' color='{0}'/><path d='{1}' fill='{0}' stroke='#F6EED8' stroke-width='1.5'/>"
+                         "<path d='{1}' fill='url(#folds)'/>"
+                         "<linearGradient id='folds'><stop stop-opacity='.22'/><stop offset='.25' stop-opacity='0'/>"
+                         "<stop offset='.62' stop-opacity='.26'/><stop offset='1' stop-opacity='0'/></linearGradient>",
+                         unit.side == "red" ? "#C8271C" : "#27549E", cloth) +
+                Lettering(unit.name, {2 + width / 2, -52}, kSize, "font-family='WenQuanYi Micro Hei' fill='#FFF8E6' stroke='#FFF8E6' stroke-width='.6'")};
+}
+
+Value Signs::Sign(const std::string& parent, const std::string& name, const Drawing& drawing, Rank rank, int sortingOrder) {
+    const glm::ivec2 pixels(glm::ceil(drawing.size * kOversampling));
+    const std::string svg = Base::Format("<svg xmlns='http://www.w3.org/2000/svg' width='{0}' height='{1}' viewBox='{2} {3} {4} {5}'>{6}</svg>",
+                                         pixels.x, pixels.y, drawing.topLeft.x, drawing.topLeft.y, drawing.size.x, drawing.size.y, drawing.shapes);
+    const std::string picture = AssetName("Textures", Base::Format("Sign{0:D2}.png", m_Count++));
+    // The symbols are the legend's own. Links are resolved beside the file that a drawing claims to be.
+    const std::filesystem::path legend = m_Job.Use(AssetName("Textures", "Legend.svg"));
+    m_Job.Write(picture, EncodePng(DrawSvg(svg, legend.parent_path() / "Sign.svg")));
+
+    const std::string path = parent + "/" + name;
+    const Points sizes = rank == Rank::Major ? Points{{0, 0}, {30, 0.35f}, {100, 0.98f}, {200, 1.66f}, {400, 2.6f}}
+                                             : Points{{0, 0}, {30, 0.35f}, {100, 0.98f}, {151, 1.3f}, {160, 0}};
+    for (const glm::vec2 size : sizes) {
+        m_Zoom.Key(path, "scale", size.x, Number(size.y));
+    }
+    for (const float yaw : {-90.0f, 90.0f}) {
+        m_Yaw.Key(path, "rotation", yaw, Vector({kPitch, yaw, 0}));
+    }
+
+    const glm::vec2 centre = (drawing.topLeft + drawing.size / 2.0f) / kPixelsPerKilometre;
+    const Value sprite = Value::Map({
+        {"sprite", picture},
+        {"pixelsPerUnit", Number(kPixelsPerKilometre * kOversampling)},
+        {"materials", Value::List({AssetName("Materials", "Sign.material")})},
+        {"sortingOrder", sortingOrder},
+    });
+    const Value face = Value::Map({{"name", "Face"}, {"position", Vector({centre.x, -centre.y, 0})}, {"components", Value::Map({{"SpriteRenderer", sprite}})}});
+    return Value::Map({{"name", name}, {"children", Value::List({face})}});
+}
+
+Value Signs::NamesOn(const Map& map) {
+    Value names = Value::List();
+    const auto add = [&](const std::string& name, glm::vec2 at, const Drawing& drawing, Rank rank) {
+        names.Append(Sign("Names", name, drawing, rank, kNameOrder)).Set("position", Vector(m_Relief.Ground(at)));
+    };
+    for (const Place& place : map.places) {
+        add(place.name, place.at, DrawPlace(place), place.kind == "village" || place.kind == "pass" ? Rank::Minor : Rank::Major);
+    }
+    for (const River& river : map.rivers) {
+        for (std::size_t i = 0; i < river.labels.size(); ++i) {
+            add(Base::Format("{0}{1}", river.name, i), river.labels[i],
+                DrawName(river.name, river.minor ? 23 : 30, Base::Format("{0} stroke-opacity='.75' fill='#1F6672' font-style='italic'", kHalo)),
+                river.minor ? Rank::Minor : Rank::Major);
+        }
+    }
+    for (const Range& range : map.ranges) {
+        if (!range.name.empty()) {
+            add(range.name, range.label,
+                DrawName(range.name, 30, "fill='#F6EED8' stroke='#2B3326' stroke-opacity='.7' stroke-width='4' paint-order='stroke'"), Rank::Major);
+        }
+    }
+    for (const Province& province : map.provinces) {
+        add(province.name, province.at, DrawName(province.name, 46, "fill='#3B2C1E' fill-opacity='.55'"), Rank::Major);
+    }
+    return Value::Map({{"name", "Names"}, {"children", names}});
+}
+
+Value Signs::FlagsOf(const std::vector<Unit>& units) {
+    Value flags = Value::List();
+    for (const Unit& unit : units) {
+        flags.Append(Sign("Units", unit.name, DrawFlag(unit), Rank::Major, kFlagOrder)).Set("active", false);
+    }
+    return Value::Map({{"name", "Units"}, {"children", flags}});
+}
+
+std::vector<Value> Signs::Parameters() const {
+    return {Value::Map({{"name", "zoom"}, {"value", 200}, {"curves", m_Zoom.Curves()}}),
+            Value::Map({{"name", "yaw"}, {"curves", m_Yaw.Curves()}})};
+}
+
+} // namespace Content::SandTable
