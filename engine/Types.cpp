@@ -1,9 +1,11 @@
 #include "engine/Types.h"
 
+#include "engine/animation/Types.h"
 #include "engine/audio/Types.h"
 #include "engine/physics/Types.h"
 #include "engine/render/Types.h"
 #include "engine/scene/Types.h"
+#include "engine/timeline/Types.h"
 
 namespace Engine {
 
@@ -12,6 +14,8 @@ void RegisterTypes() {
     RegisterRenderTypes();
     RegisterPhysicsTypes();
     RegisterAudioTypes();
+    RegisterAnimationTypes();
+    RegisterTimelineTypes();
 }
 
 } // namespace Engine

@@ -113,9 +113,12 @@ std::optional<Triple> FindTriple(SceneObject* object, std::string_view name, con
         return std::nullopt;
     }
     // Angles that are read back may be other ones for the same rotation, so the last that were set are kept.
-    return Triple{
-        {object, [=] { return FromEuler(*euler) == object->LocalRotation() ? *euler : object->LocalEuler(); }},
-        {object, [=](Vec3 angles) { object->SetLocalEuler(*euler = angles); }}};
+    return Triple{{object,
+                   [=] {
+                       return AngleBetween(FromEuler(*euler), object->LocalRotation()) < 0.2F ? *euler
+                                                                                              : object->LocalEuler();
+                   }},
+                  {object, [=](Vec3 angles) { object->SetLocalEuler(*euler = angles); }}};
 }
 
 std::unique_ptr<Property> PoseProperty(SceneObject& object, const Triple& triple, std::string_view axis,

@@ -28,7 +28,8 @@ Mesh Moulding(const Map& map, const Points& profile, unsigned colour) {
             return glm::vec3(at.x, profile[point].y, at.y);
         };
         for (int side = 0; side < 4; ++side) {
-            mesh.AddFace({corner(i - 1, side), corner(i, side), corner(i, side + 1), corner(i - 1, side + 1)}, Rgb(colour));
+            mesh.AddFace({corner(i - 1, side), corner(i, side), corner(i, side + 1), corner(i - 1, side + 1)},
+                         Rgb(colour));
         }
     }
     return mesh;
@@ -49,7 +50,8 @@ ModelNode Table(const Map& map) {
 /// A pool of light on the gallery's floor, fading into the dark.
 ModelNode Floor(const Map& map) {
     Mesh floor = Lathe({{0, 0}, {70, 0}, {105, 0}, {150, 0}, {230, 0}}, 40).Edit([](Vertex& vertex) {
-        vertex.colour = glm::mix(Rgb(0x33281F), Rgb(0x14110F), glm::smoothstep(70.0f, 200.0f, glm::length(vertex.position)));
+        vertex.colour =
+            glm::mix(Rgb(0x33281F), Rgb(0x14110F), glm::smoothstep(70.0f, 200.0f, glm::length(vertex.position)));
     });
     return {"Floor", {{floor.Move({map.Centre().x, -40, map.Centre().y})}}};
 }
@@ -84,7 +86,9 @@ ModelNode Bridge(const Map& map) {
     constexpr int kPlanks = 14;
     for (int i = 0; i < kPlanks; ++i) {
         const float x = length * (static_cast<float>(i) + 0.5f) / kPlanks;
-        bridge.Add(Box({length / kPlanks * 0.9f, 0.06f, 0.5f}).Move({x, 0.22f, 0}).Paint(Rgb(i % 2 == 0 ? 0xC79552 : 0xB07E42)));
+        bridge.Add(Box({length / kPlanks * 0.9f, 0.06f, 0.5f})
+                       .Move({x, 0.22f, 0})
+                       .Paint(Rgb(i % 2 == 0 ? 0xC79552 : 0xB07E42)));
     }
     return {"Bridge", {{bridge, {.name = "Timber", .roughness = 1}}}};
 }
@@ -93,7 +97,8 @@ ModelNode Bridge(const Map& map) {
 
 void WriteFurniture(Job& job) {
     const Map map = Map::Load(job);
-    job.Write(AssetName("Models", "Furniture.glb"), EncodeGlb({Table(map), Floor(map), Edge(map, Relief(map)), Bridge(map)}));
+    job.Write(AssetName("Models", "Furniture.glb"),
+              EncodeGlb({Table(map), Floor(map), Edge(map, Relief(map)), Bridge(map)}));
 }
 
 } // namespace Content::SandTable

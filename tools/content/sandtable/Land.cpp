@@ -27,8 +27,13 @@ std::string TileName(int tile) {
 }
 
 glm::vec3 Tint(float height) {
-    constexpr std::array<std::pair<float, unsigned>, 7> kSteps{
-        {{0, 0xCFCFA0}, {0.2f, 0xBBC48E}, {0.6f, 0x93AC7B}, {1.5f, 0x739570}, {2.7f, 0x8E9870}, {3.7f, 0xB0A27C}, {5.2f, 0xD6C7A2}}};
+    constexpr std::array<std::pair<float, unsigned>, 7> kSteps{{{0, 0xCFCFA0},
+                                                                {0.2f, 0xBBC48E},
+                                                                {0.6f, 0x93AC7B},
+                                                                {1.5f, 0x739570},
+                                                                {2.7f, 0x8E9870},
+                                                                {3.7f, 0xB0A27C},
+                                                                {5.2f, 0xD6C7A2}}};
     glm::vec3 tint = Rgb(kSteps[0].second);
     for (std::size_t i = 1; i < kSteps.size(); ++i) {
         const float share = (height - kSteps[i - 1].first) / (kSteps[i].first - kSteps[i - 1].first);
@@ -65,17 +70,20 @@ std::string DrawRivers(const Map& map, const Relief& relief, std::string_view co
         for (std::size_t i = 1; i < course.size(); ++i) {
             const float share = static_cast<float>(i) / static_cast<float>(course.size());
             const float width = glm::mix(map.rivers[river].width.x, map.rivers[river].width.y, share) * scale + margin;
-            svg += Polyline({course[i - 1], course[i]}, Base::Format("stroke='{0}' stroke-width='{1:F3}'", colour, width));
+            svg +=
+                Polyline({course[i - 1], course[i]}, Base::Format("stroke='{0}' stroke-width='{1:F3}'", colour, width));
         }
     }
     return svg;
 }
 
 Picture DrawLines(const Map& map, const Relief& relief, glm::vec2 low, glm::vec2 size, glm::ivec2 pixels) {
-    std::string svg = Base::Format("<svg xmlns='http://www.w3.org/2000/svg' width='{0}' height='{1}' "
-                                   "viewBox='{2} {3} {4} {5}' fill='none' stroke-linecap='round' stroke-linejoin='round'>",
-                                   pixels.x, pixels.y, low.x, -low.y - size.y, size.x, size.y);
-    svg += Polyline(Spline(map.border, 8), "stroke='#4A3526' opacity='.55' stroke-width='.15' stroke-dasharray='1 .45 .05 .45'");
+    std::string svg =
+        Base::Format("<svg xmlns='http://www.w3.org/2000/svg' width='{0}' height='{1}' "
+                     "viewBox='{2} {3} {4} {5}' fill='none' stroke-linecap='round' stroke-linejoin='round'>",
+                     pixels.x, pixels.y, low.x, -low.y - size.y, size.x, size.y);
+    svg += Polyline(Spline(map.border, 8),
+                    "stroke='#4A3526' opacity='.55' stroke-width='.15' stroke-dasharray='1 .45 .05 .45'");
     for (const auto& road : map.roads) {
         const Points way = Spline(map.Locate(road), 10);
         svg += Polyline(way, "stroke='#6B5233' opacity='.55' stroke-width='.27'");
@@ -97,7 +105,9 @@ Picture PaintTile(const Map& map, const Relief& relief, glm::vec2 low, glm::vec2
     const Picture lines = DrawLines(map, relief, low, size, pixels);
 
     return Picture::Paint(pixels.x, pixels.y, [&](glm::vec2 uv) {
-        const auto heightBy = [&](float east, float north) { return heights.Sample(uv + glm::vec2(east, -north) / size).r; };
+        const auto heightBy = [&](float east, float north) {
+            return heights.Sample(uv + glm::vec2(east, -north) / size).r;
+        };
         constexpr float kStep = 1 / kPixelsPerKilometre;
         const float height = heightBy(0, 0);
         const glm::vec2 slope =
@@ -116,7 +126,8 @@ Picture PaintTile(const Map& map, const Relief& relief, glm::vec2 low, glm::vec2
         colour = glm::mix(colour, glm::vec3(line), line.a);
 
         const float sun = std::max(glm::dot(normal, kToSun), 0.0f) * (0.45f + 0.55f * sunlight.Sample(uv).r);
-        const glm::vec3 light = glm::vec3(0.46f, 0.52f, 0.58f) * (0.7f + 0.3f * normal.y) + glm::vec3(0.76f, 0.67f, 0.52f) * sun;
+        const glm::vec3 light =
+            glm::vec3(0.46f, 0.52f, 0.58f) * (0.7f + 0.3f * normal.y) + glm::vec3(0.76f, 0.67f, 0.52f) * sun;
         return glm::vec4(colour * light, 1);
     });
 }
@@ -130,10 +141,12 @@ void WriteTile(Job& job, int tile) {
     const glm::vec2 low = map.southWest + size * glm::vec2(tile % 2, tile / 2);
     const glm::vec2 painted = size + 2 * kOverlap;
 
-    Mesh mesh = HeightField(low, low + size, size * kCellsPerKilometre, [&](glm::vec2 at) { return relief.Height(at); });
+    Mesh mesh =
+        HeightField(low, low + size, size * kCellsPerKilometre, [&](glm::vec2 at) { return relief.Height(at); });
     mesh.Edit([&](Vertex& vertex) { vertex.uv = (vertex.uv * size + kOverlap) / painted; });
     job.Write(AssetName("Models", TileName(tile) + ".glb"), EncodeGlb({{"Land", {{mesh}}}}));
-    job.Write(AssetName("Textures", TileName(tile) + ".jpg"), EncodeJpeg(PaintTile(map, relief, low - kOverlap, painted)));
+    job.Write(AssetName("Textures", TileName(tile) + ".jpg"),
+              EncodeJpeg(PaintTile(map, relief, low - kOverlap, painted)));
 }
 
 Value TileObject(int tile) {

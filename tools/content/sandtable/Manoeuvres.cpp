@@ -65,7 +65,8 @@ Value Manoeuvres::Ribbon(const Route& route, float share, float width, float fad
                       .colour = {1, 1, 1, fadeIn > 0 ? std::min(1.0f, u * length / fadeIn) : 1}};
     });
     m_Ribbons.push_back({Base::Format("Ribbon{0}", m_Ribbons.size()), {{mesh}}});
-    return Value::Map({{"mesh", AssetName("Models", "Ribbons.glb#" + m_Ribbons.back().name)}, {"materials", Value::List({material})}});
+    return Value::Map({{"mesh", AssetName("Models", "Ribbons.glb#" + m_Ribbons.back().name)},
+                       {"materials", Value::List({material})}});
 }
 
 void Manoeuvres::AddWorks() {
@@ -81,7 +82,8 @@ void Manoeuvres::AddWorks() {
     Value& bridge = AddMark(std::string(Campaign::kBridge));
     bridge.Set("position", Vector({span.At(0).x, 0, span.At(0).y}));
     bridge.Set("rotation", Vector({0, Heading(span.Direction(0)) - 90, 0}));
-    bridge.Set("components", Value::Map({{"MeshRenderer", Value::Map({{"mesh", AssetName("Models", "Furniture.glb#Bridge")}})}}));
+    bridge.Set("components",
+               Value::Map({{"MeshRenderer", Value::Map({{"mesh", AssetName("Models", "Furniture.glb#Bridge")}})}}));
 }
 
 void Manoeuvres::SwitchWork(const std::string& name, double time, bool shown) {
@@ -135,7 +137,8 @@ void Manoeuvres::MoveUnits(const Beat& beat) {
         m_Curves.Key("Units/" + name, "active", time, !shown);
         m_Curves.Key("Units/" + name, "active", shown ? time : time + kFade, shown);
         m_Curves.Key("Units/" + name + "/Face", "SpriteRenderer.color", time, shown ? "#FFFFFF00" : "#FFFFFFFF");
-        m_Curves.Key("Units/" + name + "/Face", "SpriteRenderer.color", time + kFade, shown ? "#FFFFFFFF" : "#FFFFFF00");
+        m_Curves.Key("Units/" + name + "/Face", "SpriteRenderer.color", time + kFade,
+                     shown ? "#FFFFFFFF" : "#FFFFFF00");
     };
     double delay = 0;
     for (const auto& [name, at] : beat.enter) {
@@ -169,7 +172,8 @@ void Manoeuvres::AddArrow(const Beat& beat, const Route& route, const std::strin
     const std::string name = Base::Format("Arrow{0}", m_Marks.Items().size());
     Value renderer = Ribbon(route, shaft, width, 0.35f * route.Length() * shaft, MaterialOf("Shaft", side));
     renderer.Set("properties", Value::Map({{"_Reveal", 0}}));
-    const Value blade = Value::Map({{"shape", "Plane"}, {"materials", Value::List({MaterialOf("Head", side)})}, {"sortingOrder", 11}});
+    const Value blade =
+        Value::Map({{"shape", "Plane"}, {"materials", Value::List({MaterialOf("Head", side)})}, {"sortingOrder", 11}});
     renderer.Set("sortingOrder", 10);
     const Value head = Value::Map({{"name", "Head"}, {"components", Value::Map({{"MeshRenderer", blade}})}});
     Value& arrow = AddMark(name);
@@ -179,11 +183,13 @@ void Manoeuvres::AddArrow(const Beat& beat, const Route& route, const std::strin
     const std::string path = "Marks/" + name;
     float heading = 0;
     Travel([&](float time, float share) {
-        const glm::vec2 ahead = glm::normalize(route.At(share * shaft + (1 - shaft) / 2) - route.At(share * shaft - 0.01f));
+        const glm::vec2 ahead =
+            glm::normalize(route.At(share * shaft + (1 - shaft) / 2) - route.At(share * shaft - 0.01f));
         const float size = headSize * std::min(1.0f, 0.2f + 6 * time);
         heading = Heading(ahead, heading);
         // The head's picture has its neck a fifth of the way along.
-        const glm::vec3 middle = m_Relief.Smoothed(route.At(share * shaft), kLift) + 0.28f * size * glm::vec3(ahead.x, 0, ahead.y);
+        const glm::vec3 middle =
+            m_Relief.Smoothed(route.At(share * shaft), kLift) + 0.28f * size * glm::vec3(ahead.x, 0, ahead.y);
         m_Curves.Key(path, "material._Reveal", growing.At(time), Number(share));
         m_Curves.Key(path + "/Head", "position", growing.At(time), Vector(middle));
         m_Curves.Key(path + "/Head", "rotation.y", growing.At(time), Number(heading));

@@ -38,7 +38,9 @@ Value Camera(const Beats& beats, const Framing& frame) {
         curves.Key("Board", "parameter.yaw", time, Number(yaw), "smooth");
     };
     for (const Beat* const& beat : beats) {
-        const auto yaw = [](double time) { return static_cast<float>(7 * std::sin(time * glm::two_pi<double>() / 74)); };
+        const auto yaw = [](double time) {
+            return static_cast<float>(7 * std::sin(time * glm::two_pi<double>() / 74));
+        };
         const bool followsOn = &beat != beats.data() && (&beat)[-1]->end > beat->start - 0.01;
         const double arrival = beat->start + (followsOn ? kCameraTravel : 0);
         key(arrival, frame(*beat, beat->before), yaw(arrival));
@@ -53,7 +55,10 @@ Value Jumps(const Beats& beats) {
     double reached = 0;
     for (const Beat* beat : beats) {
         if (beat->start > reached + 0.01) {
-            clips.Append(Value::Map({{"start", Number(reached)}, {"duration", 2}, {"action", "JumpToTime"}, {"timeToJumpTo", Number(beat->start)}}));
+            clips.Append(Value::Map({{"start", Number(reached)},
+                                     {"duration", 2},
+                                     {"action", "JumpToTime"},
+                                     {"timeToJumpTo", Number(beat->start)}}));
         }
         reached = beat->end;
     }
@@ -64,14 +69,17 @@ Value Jumps(const Beats& beats) {
 Value Story(const std::string& name, Beats beats, const Framing& frame) {
     const Beat* last = beats.back();
     std::erase_if(beats, [&](const Beat* beat) { return beat != last && !beat->IsIn(name); });
-    const Framing closing = [&](const Beat& beat, const auto& units) { return &beat == last ? beat.view : frame(beat, units); };
+    const Framing closing = [&](const Beat& beat, const auto& units) {
+        return &beat == last ? beat.view : frame(beat, units);
+    };
     return Group(name, {Jumps(beats), Camera(beats, closing)});
 }
 
 Value Battlefields(const Campaign& campaign) {
     std::vector<Value> points;
     for (const Battlefield& field : campaign.battlefields) {
-        points.push_back(Story(field.name, campaign.Beats(), [&](const Beat& beat, const auto&) { return glm::mix(beat.view, field.view, 0.3f); }));
+        points.push_back(Story(field.name, campaign.Beats(),
+                               [&](const Beat& beat, const auto&) { return glm::mix(beat.view, field.view, 0.3f); }));
     }
     return Group("战场划分", points);
 }
@@ -132,7 +140,9 @@ Value Narration(const Beats& beats) {
     Value clips = Value::List();
     for (std::size_t i = 0; i < beats.size(); ++i) {
         const double start = beats[i]->start + kLeadIn;
-        clips.Append(Value::Map({{"start", Number(start)}, {"duration", Number(beats[i]->end - kLeadOut - start)}, {"clip", NarrationOf(i)}}));
+        clips.Append(Value::Map({{"start", Number(start)},
+                                 {"duration", Number(beats[i]->end - kLeadOut - start)},
+                                 {"clip", NarrationOf(i)}}));
     }
     return Value::Map({{"type", "audio"}, {"name", "Narration"}, {"clips", clips}});
 }

@@ -23,7 +23,8 @@ void WriteBoard(Job& job) {
     const Manoeuvres manoeuvres(map, relief, campaign);
     manoeuvres.Write(job);
 
-    const Value edge = Value::Map({{"MeshRenderer", Value::Map({{"mesh", AssetName("Models", "Furniture.glb#Edge")}})}});
+    const Value edge =
+        Value::Map({{"MeshRenderer", Value::Map({{"mesh", AssetName("Models", "Furniture.glb#Edge")}})}});
     Value land = Value::List({Value::Map({{"name", "Edge"}, {"components", edge}})});
     CurveSet night;
     for (int tile = 0; tile < kTileCount; ++tile) {
@@ -38,7 +39,8 @@ void WriteBoard(Job& job) {
     Value parameters = Value::List(signs.Parameters());
     parameters.Append(Value::Map({{"name", "night"}, {"curves", night.Curves()}}));
     const Value components = Value::Map({{"Animator", Value::Map({{"parameters", parameters}})}});
-    WriteDocument(job, AssetName("Templates", "Board.template"), Value::Map({{"components", components}, {"children", children}}));
+    WriteDocument(job, AssetName("Templates", "Board.template"),
+                  Value::Map({{"components", components}, {"children", children}}));
 }
 
 /// The narration is spoken in this many recipes, side by side.

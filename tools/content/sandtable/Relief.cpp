@@ -20,7 +20,8 @@ float DistanceTo(const Points& line, glm::vec2 at) {
     for (std::size_t i = 1; i < line.size(); ++i) {
         const glm::vec2 along = line[i] - line[i - 1];
         const glm::vec2 offset = at - line[i - 1];
-        const glm::vec2 away = offset - along * std::clamp(glm::dot(offset, along) / glm::dot(along, along), 0.0f, 1.0f);
+        const glm::vec2 away =
+            offset - along * std::clamp(glm::dot(offset, along) / glm::dot(along, along), 0.0f, 1.0f);
         nearest = std::min(nearest, glm::dot(away, away));
     }
     return std::sqrt(nearest);
@@ -32,7 +33,8 @@ glm::vec2 Wobble(glm::vec2 at) {
 
 /// A fixed point for each cell of the plane, within that cell.
 glm::vec2 Scatter(glm::ivec2 cell) {
-    std::uint32_t bits = static_cast<std::uint32_t>(cell.x) * 0x9E3779B1U + static_cast<std::uint32_t>(cell.y) * 0x85EBCA77U;
+    std::uint32_t bits =
+        static_cast<std::uint32_t>(cell.x) * 0x9E3779B1U + static_cast<std::uint32_t>(cell.y) * 0x85EBCA77U;
     bits = (bits ^ (bits >> 15)) * 0x2C1B3C6DU;
     bits ^= bits >> 13;
     return glm::vec2(cell) + 0.25f + glm::vec2(bits & 0xFFFF, bits >> 16) / 131072.0f;
@@ -60,15 +62,17 @@ glm::vec2 Stripes(glm::vec2 at, glm::vec2 across) {
 /// What water takes from a slope and leaves of it: gullies that run downhill, and finer ones down their own sides.
 float Gullies(glm::vec2 at, glm::vec2 slope) {
     float height = 0;
-    float spacing = 4.2f;
+    float spacing = 4.6f;
+    float bite = 0.135f;
     for (int layer = 0; layer < 4; ++layer) {
         const float steepness = std::sqrt(glm::dot(slope, slope) + 0.004f);
         const glm::vec2 across = glm::vec2(-slope.y, slope.x) / steepness;
-        const float depth = 0.085f * spacing * std::min(glm::length(slope) * 1.6f, 0.8f);
+        const float depth = bite * spacing * std::min(glm::length(slope) * 1.6f, 0.8f);
         const glm::vec2 stripes = Stripes(at / spacing, across);
         height += depth * stripes.x;
         slope += across * (depth * stripes.y * glm::two_pi<float>() / spacing);
         spacing *= 0.48f;
+        bite *= 0.66f;
     }
     return height;
 }
@@ -129,8 +133,10 @@ float Relief::Outline(glm::vec2 at) const {
 float Relief::Height(glm::vec2 at) const {
     constexpr float kStep = 0.25f;
     const float here = Outline(at);
-    const glm::vec2 slope = (glm::vec2(Outline(at + glm::vec2(kStep, 0)), Outline(at + glm::vec2(0, kStep))) - here) / kStep;
-    return std::max(0.0f, here + Gullies(at, slope) * glm::smoothstep(0.0f, 0.45f, here));
+    const glm::vec2 slope =
+        (glm::vec2(Outline(at + glm::vec2(kStep, 0)), Outline(at + glm::vec2(0, kStep))) - here) / kStep;
+    return std::max(0.0f, here + Gullies(at, slope) * glm::smoothstep(-0.15f, 1.1f, here) *
+                                     glm::smoothstep(0.0f, 0.2f, here));
 }
 
 glm::vec3 Relief::Smoothed(glm::vec2 at, float lift) const {

@@ -41,7 +41,8 @@ Signs::Drawing Signs::DrawPlace(const Place& place) {
                              : place.side == "right" ? glm::vec2(half.x + 11, 0)
                                                      : glm::vec2(0, half.y + 7);
     const glm::vec2 topLeft = glm::min(centre - half, glm::vec2(-16));
-    const std::string style = Base::Format("{0} {1} fill='{2}'", kBrush, kHalo, place.kind == "ford" ? "#124A52" : "#231A14");
+    const std::string style =
+        Base::Format("{0} {1} fill='{2}'", kBrush, kHalo, place.kind == "ford" ? "#124A52" : "#231A14");
     return {topLeft, glm::max(centre + half, glm::vec2(16)) - topLeft,
             "<use href='Legend.svg#" + place.kind + "'/>" + Lettering(place.name, centre, size, style)};
 }
@@ -56,20 +57,25 @@ Signs::Drawing Signs::DrawFlag(const Unit& unit) {
     constexpr float kSize = 25;
     const float width = WidthOf(unit.name) * kSize + 22;
     const std::string cloth = Base::Format("M2 -72q{0} -6 {1} 0t{1} 0v40q-{0} 6 -{1} 0t-{1} 0z", width / 4, width / 2);
-    return {{-14, -82},
-            {width + 22, 94},
-            Base::Format("<use href='Legend.svg#pole' color='{0}'/><path d='{1}' fill='{0}' stroke='#F6EED8' stroke-width='1.5'/>"
-                         "<path d='{1}' fill='url(#folds)'/>"
-                         "<linearGradient id='folds'><stop stop-opacity='.22'/><stop offset='.25' stop-opacity='0'/>"
-                         "<stop offset='.62' stop-opacity='.26'/><stop offset='1' stop-opacity='0'/></linearGradient>",
-                         unit.side == "red" ? "#C8271C" : "#27549E", cloth) +
-                Lettering(unit.name, {2 + width / 2, -52}, kSize, "font-family='WenQuanYi Micro Hei' fill='#FFF8E6' stroke='#FFF8E6' stroke-width='.6'")};
+    return {
+        {-14, -82},
+        {width + 22, 94},
+        Base::Format(
+            "<use href='Legend.svg#pole' color='{0}'/><path d='{1}' fill='{0}' stroke='#F6EED8' stroke-width='1.5'/>"
+            "<path d='{1}' fill='url(#folds)'/>"
+            "<linearGradient id='folds'><stop stop-opacity='.22'/><stop offset='.25' stop-opacity='0'/>"
+            "<stop offset='.62' stop-opacity='.26'/><stop offset='1' stop-opacity='0'/></linearGradient>",
+            unit.side == "red" ? "#C8271C" : "#27549E", cloth) +
+            Lettering(unit.name, {2 + width / 2, -52}, kSize,
+                      "font-family='WenQuanYi Micro Hei' fill='#FFF8E6' stroke='#FFF8E6' stroke-width='.6'")};
 }
 
-Value Signs::Sign(const std::string& parent, const std::string& name, const Drawing& drawing, Rank rank, int sortingOrder) {
+Value Signs::Sign(const std::string& parent, const std::string& name, const Drawing& drawing, Rank rank,
+                  int sortingOrder) {
     const glm::ivec2 pixels(glm::ceil(drawing.size * kOversampling));
-    const std::string svg = Base::Format("<svg xmlns='http://www.w3.org/2000/svg' width='{0}' height='{1}' viewBox='{2} {3} {4} {5}'>{6}</svg>",
-                                         pixels.x, pixels.y, drawing.topLeft.x, drawing.topLeft.y, drawing.size.x, drawing.size.y, drawing.shapes);
+    const std::string svg = Base::Format(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='{0}' height='{1}' viewBox='{2} {3} {4} {5}'>{6}</svg>",
+        pixels.x, pixels.y, drawing.topLeft.x, drawing.topLeft.y, drawing.size.x, drawing.size.y, drawing.shapes);
     const std::string picture = AssetName("Textures", Base::Format("Sign{0:D2}.png", m_Count++));
     // The symbols are the legend's own. Links are resolved beside the file that a drawing claims to be.
     const std::filesystem::path legend = m_Job.Use(AssetName("Textures", "Legend.svg"));
@@ -92,7 +98,9 @@ Value Signs::Sign(const std::string& parent, const std::string& name, const Draw
         {"materials", Value::List({AssetName("Materials", "Sign.material")})},
         {"sortingOrder", sortingOrder},
     });
-    const Value face = Value::Map({{"name", "Face"}, {"position", Vector({centre.x, -centre.y, 0})}, {"components", Value::Map({{"SpriteRenderer", sprite}})}});
+    const Value face = Value::Map({{"name", "Face"},
+                                   {"position", Vector({centre.x, -centre.y, 0})},
+                                   {"components", Value::Map({{"SpriteRenderer", sprite}})}});
     return Value::Map({{"name", name}, {"children", Value::List({face})}});
 }
 
@@ -102,19 +110,23 @@ Value Signs::NamesOn(const Map& map) {
         names.Append(Sign("Names", name, drawing, rank, kNameOrder)).Set("position", Vector(m_Relief.Ground(at)));
     };
     for (const Place& place : map.places) {
-        add(place.name, place.at, DrawPlace(place), place.kind == "village" || place.kind == "pass" ? Rank::Minor : Rank::Major);
+        add(place.name, place.at, DrawPlace(place),
+            place.kind == "village" || place.kind == "pass" ? Rank::Minor : Rank::Major);
     }
     for (const River& river : map.rivers) {
         for (std::size_t i = 0; i < river.labels.size(); ++i) {
             add(Base::Format("{0}{1}", river.name, i), river.labels[i],
-                DrawName(river.name, river.minor ? 23 : 30, Base::Format("{0} stroke-opacity='.75' fill='#1F6672' font-style='italic'", kHalo)),
+                DrawName(river.name, river.minor ? 23 : 30,
+                         Base::Format("{0} stroke-opacity='.75' fill='#1F6672' font-style='italic'", kHalo)),
                 river.minor ? Rank::Minor : Rank::Major);
         }
     }
     for (const Range& range : map.ranges) {
         if (!range.name.empty()) {
             add(range.name, range.label,
-                DrawName(range.name, 30, "fill='#F6EED8' stroke='#2B3326' stroke-opacity='.7' stroke-width='4' paint-order='stroke'"), Rank::Major);
+                DrawName(range.name, 30,
+                         "fill='#F6EED8' stroke='#2B3326' stroke-opacity='.7' stroke-width='4' paint-order='stroke'"),
+                Rank::Major);
         }
     }
     for (const Province& province : map.provinces) {
