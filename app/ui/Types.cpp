@@ -6,6 +6,8 @@
 #include "app/ui/entity/BaseEntity.h"
 #include "app/ui/input/InputManager.h"
 #include "app/ui/input/KeyboardTool.h"
+#include "app/ui/media/MultiMediaUIManager.h"
+#include "app/ui/media/VideoComp.h"
 #include "app/ui/scene/Effects.h"
 #include "app/ui/scene/LookAtTartgetTool.h"
 #include "app/ui/scene/OptimizeComp.h"
@@ -16,6 +18,7 @@ namespace GM {
 void RegisterUITypes() {
     using Base::TypeRegistry;
     TypeRegistry::Register<InputManager, ZellStage::Runtime::KeyboardTool>();
+    TypeRegistry::Register<VideoComp, BaseVideoPlayer, MultiMediaUIManager>();
     TypeRegistry::Register<BoothTemplate, Character>();
     TypeRegistry::Register<FreeLookCam, ScreenCaptureCamera, CameraComp, CameraMove>();
     TypeRegistry::Register<AniTool, ParticleAutoDestroy, MovingInCircles, HongJunSheJi, UVAnimation,
