@@ -80,6 +80,7 @@ private:
     bool m_OverrideSorting = false;
     bool m_Raycast = true;
 
+    bool m_FromFile = false;
     float m_PixelsPerUnit = 1;
     Mat4 m_FittedPose{0};
     Mat4 m_WantedPose{0};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine::UI {

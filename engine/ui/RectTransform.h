@@ -39,14 +39,16 @@ public:
 
     /// Around the pivot.
     [[nodiscard]] Rect LocalRect() const;
-    /// Empty when no ancestor has a rectangle.
+    /// Null, and empty, when no ancestor has a rectangle.
+    [[nodiscard]] RectTransform* ParentTransform() const;
     [[nodiscard]] Rect ParentRect() const;
 
     /// Fills the parent.
     void Stretch();
     /// Spans that part of the parent on one axis, leaving the other as it is.
     void Span(Axis axis, float from, float to);
-    /// Puts its low edge, on one axis, at that coordinate of the parent's rectangle.
+    /// Its left or bottom edge, in the space of the parent's rectangle.
+    [[nodiscard]] float LowEdge(Axis axis) const;
     void SetLowEdge(Axis axis, float coordinate);
 
     /// Runs the layouts and fitters of its whole canvas now.
@@ -57,6 +59,8 @@ public:
 
     /// Between screen pixels and the space of LocalRect, for every kind of canvas.
     [[nodiscard]] std::optional<Vec2> ScreenToLocal(Vec2 screen) const;
+    /// The same as fractions of the rectangle, from its bottom left.
+    [[nodiscard]] std::optional<Vec2> ScreenToFraction(Vec2 screen) const;
     [[nodiscard]] Vec2 LocalToScreen(Vec2 local) const;
     [[nodiscard]] Rect ScreenRect() const;
     /// What masks and the screen leave of ScreenRect; none when that is nothing, or it is inactive or faded out.
@@ -72,8 +76,8 @@ private:
     friend class LayoutPass;
 
     void ReadFields(Base::Fields& fields);
-    [[nodiscard]] RectTransform* ParentTransform() const;
     [[nodiscard]] Vec2 AnchorPoint() const;
+    [[nodiscard]] Mat4 ToSpaceOf(const SceneObject& ancestor) const;
     void Change(Vec2& field, Vec2 value);
     void Place();
 

@@ -41,10 +41,12 @@ private:
     /// How far the content has been scrolled from showing its left or top edge.
     [[nodiscard]] float Offset(Axis axis) const;
     void SetOffset(Axis axis, float offset);
+    [[nodiscard]] float WithinRange(Axis axis, float offset) const;
     /// In the directions of Offset.
     [[nodiscard]] std::optional<Vec2> PointerOffset(Vec2 screen) const;
     void Coast(Axis axis, float seconds);
-    void ShowScrollbars();
+    void ShowScrollbar(Axis axis);
+    [[nodiscard]] Scrollbar* ScrollbarOf(Axis axis) const;
 
     Base::Ref<RectTransform> m_Content;
     bool m_Horizontal = false;

@@ -71,7 +71,8 @@ private:
     /// Brings m_Layout up to date for the rectangle. False without a font.
     bool Arrange();
     [[nodiscard]] Vec2 Origin(const TextLayout::Line& line, const Rect& rect) const;
-    void AddLayer(const Layer& layer, const Rect& rect, float pixelsPerUnit, Quads& mesh);
+    /// False when the atlas had no room for some glyph.
+    bool AddLayer(const Layer& layer, const Rect& rect, float pixelsPerUnit, Quads& mesh);
     void AddUnderlines(const Rect& rect, float pixelsPerUnit, Quads& mesh);
 
     std::string m_Text;
