@@ -6,12 +6,14 @@
 #include "engine/render/Types.h"
 #include "engine/scene/Types.h"
 #include "engine/timeline/Types.h"
+#include "engine/ui/Types.h"
 
 namespace Engine {
 
 void RegisterTypes() {
     RegisterSceneTypes();
     RegisterRenderTypes();
+    RegisterUITypes();
     RegisterPhysicsTypes();
     RegisterAudioTypes();
     RegisterAnimationTypes();

@@ -1,6 +1,5 @@
 #include "engine/ui/Button.h"
 
-
 namespace Engine::UI {
 
 void Button::OnPointerClick(const PointerEvent& event) {

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/canvas/CanvasService.h"
 #include "engine/ui/canvas/Painting.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace Engine::UI {

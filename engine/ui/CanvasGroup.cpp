@@ -1,6 +1,5 @@
 #include "engine/ui/CanvasGroup.h"
 
-
 namespace Engine::UI {
 
 void CanvasGroup::DeclareFields(Base::Fields& fields) {

@@ -1,6 +1,5 @@
 #include "engine/ui/Element.h"
 
-
 namespace Engine::UI {
 
 RectTransform& Element::Rectangle() const {

@@ -1,6 +1,7 @@
 #include "engine/ui/Fitters.h"
 
 #include "engine/ui/Layout.h"
+
 #include <algorithm>
 
 namespace Engine::UI {

@@ -1,6 +1,5 @@
 #include "engine/ui/Geometry.h"
 
-
 namespace Engine::UI {
 
 Vec2 FractionOf(Align align) {

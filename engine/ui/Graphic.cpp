@@ -1,6 +1,5 @@
 #include "engine/ui/Graphic.h"
 
-
 namespace Engine::UI {
 
 void Quads::Add(const Rect& place, const Rect& uv, Color color) {

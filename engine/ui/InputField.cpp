@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
 #include <algorithm>
 
 namespace Engine::UI {
@@ -177,7 +178,8 @@ void InputField::OnShortcut(Key key) {
     } else if (key == Key::V) {
         ReplaceSelection(Input::Get().Clipboard());
     } else if ((key == Key::C || key == Key::X) && m_Caret != m_Anchor) {
-        Input::Get().SetClipboard(Base::Text::ToUtf8(m_Value.substr(SelectionStart(), SelectionEnd() - SelectionStart())));
+        Input::Get().SetClipboard(
+            Base::Text::ToUtf8(m_Value.substr(SelectionStart(), SelectionEnd() - SelectionStart())));
         if (key == Key::X) {
             ReplaceSelection("");
         }

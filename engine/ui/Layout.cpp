@@ -2,6 +2,7 @@
 
 #include "engine/ui/Fitters.h"
 #include "engine/ui/canvas/Enabled.h"
+
 #include <algorithm>
 
 namespace Engine::UI {
@@ -52,7 +53,8 @@ std::vector<RectTransform*> LayoutGroup::Members() const {
 }
 
 float LayoutGroup::AlignedEdge(Axis axis, float length) const {
-    return Rectangle().LocalRect().Min()[axis] + m_Padding.low[axis] + (Room(axis) - length) * FractionOf(m_Align)[axis];
+    return Rectangle().LocalRect().Min()[axis] + m_Padding.low[axis] +
+           (Room(axis) - length) * FractionOf(m_Align)[axis];
 }
 
 float LayoutGroup::Room(Axis axis) const {

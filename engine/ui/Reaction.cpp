@@ -1,6 +1,5 @@
 #include "engine/ui/Reaction.h"
 
-
 namespace Engine::UI {
 
 void Reaction::DeclareFields(Base::Fields& fields) {

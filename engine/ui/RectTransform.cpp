@@ -13,8 +13,22 @@ namespace {
 
 /// What a file may call a pair of anchors. It begins as Align does.
 enum class Anchor {
-    TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight,
-    Stretch, StretchTop, StretchBottom, StretchLeft, StretchRight, StretchX, StretchY,
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Center,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight,
+    Stretch,
+    StretchTop,
+    StretchBottom,
+    StretchLeft,
+    StretchRight,
+    StretchX,
+    StretchY,
 };
 
 std::pair<Vec2, Vec2> CornersOf(Anchor anchor) {
@@ -147,10 +161,12 @@ std::optional<Rect> RectTransform::VisibleScreenRect() {
     for (const SceneObject* object = &Owner(); object != nullptr; object = object->Parent()) {
         const auto* canvas = object->Get<Canvas>();
         const auto* group = object->Get<CanvasGroup>();
-        if ((canvas != nullptr && !canvas->IsEnabled()) || (group != nullptr && group->IsEnabled() && group->Alpha() == 0)) {
+        if ((canvas != nullptr && !canvas->IsEnabled()) ||
+            (group != nullptr && group->IsEnabled() && group->Alpha() == 0)) {
             return std::nullopt;
         }
-        if (const auto* mask = object->Get<Mask>(); mask != nullptr && mask->IsEnabled() && masksApply && object != &Owner()) {
+        if (const auto* mask = object->Get<Mask>();
+            mask != nullptr && mask->IsEnabled() && masksApply && object != &Owner()) {
             const auto toScreen = [mask](Vec2 corner) { return mask->Rectangle().LocalToScreen(corner); };
             visible = visible.Intersection(Enclose(mask->Window(), toScreen));
         }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Time.h"
 #include "engine/ui/Scrollbar.h"
+
 #include <algorithm>
 
 namespace Engine::UI {

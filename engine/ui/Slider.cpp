@@ -1,6 +1,7 @@
 #include "engine/ui/Slider.h"
 
 #include "engine/ui/Image.h"
+
 #include <algorithm>
 
 namespace Engine::UI {

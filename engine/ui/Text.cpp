@@ -4,13 +4,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/text/GlyphAtlas.h"
+
 #include <algorithm>
 
 namespace Engine::UI {
 
 namespace {
 
-constexpr float kLargestGlyph = 320; ///< In pixels; a larger one is magnified.
+constexpr float kLargestGlyph = 320;  ///< In pixels; a larger one is magnified.
 constexpr float kBoldSpread = 0.022F; ///< These three are in ems.
 constexpr float kUnderlineDrop = 0.2F;
 constexpr float kUnderlineWidth = 0.06F;
@@ -212,7 +213,8 @@ bool Text::AddLayer(const Layer& layer, const Rect& rect, float pixelsPerUnit, Q
             GlyphAtlas::Glyph glyph;
             if (character.code > U' ' && pixels >= 1) {
                 const float spread = layer.spread / unit + (character.bold ? kBoldSpread * pixels : 0);
-                const auto* found = atlas.Find(face, character.code, static_cast<int>(pixels), std::min(spread, pixels));
+                const auto* found =
+                    atlas.Find(face, character.code, static_cast<int>(pixels), std::min(spread, pixels));
                 whole = whole && found != nullptr;
                 glyph = found != nullptr ? *found : glyph;
             }
@@ -238,7 +240,8 @@ void Text::AddUnderlines(const Rect& rect, float pixelsPerUnit, Quads& mesh) {
                 const TextLayout::Place& place = m_Layout.Places()[i];
                 const Vec2 corner = Origin(line, rect) + Vec2(place.x, line.baseline - kUnderlineDrop * place.size);
                 const float width = std::max(kUnderlineWidth * place.size, 1 / pixelsPerUnit);
-                mesh.Add({corner.x, corner.y, place.advance, width}, GlyphAtlas::SolidUv(), InkOf(character, GetColor()));
+                mesh.Add({corner.x, corner.y, place.advance, width}, GlyphAtlas::SolidUv(),
+                         InkOf(character, GetColor()));
             }
         }
     }

@@ -1,6 +1,5 @@
 #include "engine/ui/Toggle.h"
 
-
 namespace Engine::UI {
 
 void Toggle::SetOn(bool on) {

@@ -24,16 +24,16 @@ namespace Engine {
 
 void RegisterUITypes() {
     using Base::TypeRegistry;
-    TypeRegistry::Register<UI::RectTransform, UI::Canvas, UI::CanvasScaler, UI::CanvasGroup, UI::Mask, UI::EventSystem>();
+    TypeRegistry::Register<UI::RectTransform, UI::Canvas, UI::CanvasScaler, UI::CanvasGroup, UI::Mask,
+                           UI::EventSystem>();
     TypeRegistry::Register<UI::Image, UI::RawImage, UI::Text, UI::RichText, UI::WorldText>();
     TypeRegistry::Register<UI::HorizontalLayout, UI::VerticalLayout, UI::GridLayout, UI::LayoutElement,
                            UI::ContentFitter, UI::AspectFitter>();
     TypeRegistry::Register<UI::Selectable, UI::Button, UI::Toggle, UI::Slider, UI::Scrollbar, UI::ScrollView,
                            UI::Dropdown, UI::InputField>();
     for (const char* extension : {".ttf", ".ttc", ".otf"}) {
-        Assets::RegisterImporter(extension, [](ImportSource& source) {
-            return std::make_shared<UI::Font>(std::move(source.bytes));
-        });
+        Assets::RegisterImporter(
+            extension, [](ImportSource& source) { return std::make_shared<UI::Font>(std::move(source.bytes)); });
     }
 }
 

@@ -73,7 +73,8 @@ void CanvasPainter::PaintObject(SceneObject& object, PaintState state, Painting&
         }
     }
     if (const auto* mask = Enabled<Mask>(object)) {
-        const Rect window = Enclose(mask->Window(), [&](Vec2 corner) { return Vec2(state.toCanvas * Vec4(corner, 0, 1)); });
+        const Rect window =
+            Enclose(mask->Window(), [&](Vec2 corner) { return Vec2(state.toCanvas * Vec4(corner, 0, 1)); });
         state.clip = state.clip ? state.clip->Intersection(window) : window;
         if (state.clip->IsEmpty()) {
             state.clip = Rect();

@@ -4,6 +4,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/canvas/LayoutPass.h"
+
 #include <ranges>
 
 namespace Engine::UI {

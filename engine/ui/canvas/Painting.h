@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/scene/SceneObject.h"
+
 #include <optional>
 #include <vector>
 

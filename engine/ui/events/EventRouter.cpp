@@ -5,6 +5,7 @@
 #include "engine/scene/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/EventSystem.h"
+
 #include <algorithm>
 
 namespace Engine::UI {

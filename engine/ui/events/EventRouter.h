@@ -2,6 +2,7 @@
 
 #include "engine/scene/Runtime.h"
 #include "engine/ui/PointerEvent.h"
+
 #include <array>
 #include <map>
 #include <vector>

@@ -45,7 +45,7 @@ Rect GlyphAtlas::SolidUv() {
 void GlyphAtlas::TurnPage() {
     m_Page = std::make_shared<Texture>(Bitmap(kSide, kSide, PixelFormat::Alpha));
     m_Page->Edit().Write({0, 0}, glm::ivec2(kSolidSide), Base::Bytes(kSolidSide * kSolidSide, 255), kSolidSide,
-                  RowOrder::TopFirst);
+                         RowOrder::TopFirst);
     m_Glyphs.clear();
     m_Shelves.clear();
     m_UsedHeight = kSolidSide + kGap;

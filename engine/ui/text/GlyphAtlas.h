@@ -2,6 +2,7 @@
 
 #include "engine/scene/Math.h"
 #include "engine/scene/Runtime.h"
+
 #include <map>
 #include <memory>
 #include <tuple>

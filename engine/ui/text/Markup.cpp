@@ -1,6 +1,7 @@
 #include "engine/ui/text/Markup.h"
 
 #include "base/Text.h"
+
 #include <algorithm>
 
 namespace Engine::UI {

@@ -1,7 +1,8 @@
+#include "engine/ui/Canvas.h"
+
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTarget.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -84,13 +85,16 @@ TEST_F(CanvasTest, OnlyTheCanvasThatChangedIsRebuiltAndDrawsAreBatched) {
     SceneObject& busy = Show(json);
     for (int i = 0; i < 10; ++i) {
         Spawn(R"({"components": {"RectTransform": {"size": 50}, "Image": {}, "Button": {}},
-                  "children": [{"components": {"Text": {"text": "鼓"}}}]})", &still);
+                  "children": [{"components": {"Text": {"text": "鼓"}}}]})",
+              &still);
     }
     Step();
     std::ignore = Screenshot();
     EXPECT_LE(Use<Graphics>().LastCounts().drawCalls, 3);
 
-    const auto counts = [&] { return std::pair(canvas->Get<Canvas>()->RebuildCount(), still.Get<Canvas>()->RebuildCount()); };
+    const auto counts = [&] {
+        return std::pair(canvas->Get<Canvas>()->RebuildCount(), still.Get<Canvas>()->RebuildCount());
+    };
     const auto before = counts();
     Step(3);
     std::ignore = Screenshot();
@@ -102,7 +106,8 @@ TEST_F(CanvasTest, OnlyTheCanvasThatChangedIsRebuiltAndDrawsAreBatched) {
 }
 
 TEST_F(CanvasTest, ACameraCanvasIsLaidOutForTheTargetWithinTheRender) {
-    SceneObject& rig = *Spawn(R"({"position": [5, 6, 7], "rotation": [20, 30, 0], "components": {"Camera": {"enabled": false}},
+    SceneObject& rig =
+        *Spawn(R"({"position": [5, 6, 7], "rotation": [20, 30, 0], "components": {"Camera": {"enabled": false}},
         "children": [{"name": "Poster", "active": false, "components": {"Canvas": {"mode": "Camera", "camera": ".."}},
             "children": [{"components": {"RectTransform": {"anchor": "TopRight", "size": 20}, "Image": {"color": "#FF0000"}}}]}]})");
     rig.Find("Poster")->SetActive(true);

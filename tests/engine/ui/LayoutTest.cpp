@@ -1,7 +1,8 @@
+#include "engine/ui/Layout.h"
+
 #include "base/Format.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/support/UITest.h"
 
@@ -35,7 +36,8 @@ TEST_F(LayoutTest, ShorthandsPlaceARectangleAndSurviveCopying) {
 }
 
 TEST_F(LayoutTest, ANestedTemplateCanBeAnchoredAnew) {
-    WriteAsset("Assets/Chip.template", R"({"components": {"RectTransform": {"size": [200, 100], "position": [5, 5]}}})");
+    WriteAsset("Assets/Chip.template",
+               R"({"components": {"RectTransform": {"size": [200, 100], "position": [5, 5]}}})");
     const SceneObject& row = Show(R"({"children": [
         {"name": "A", "template": "Assets/Chip.template", "components": {"RectTransform": {"anchor": "BottomLeft"}}},
         {"name": "B", "template": "Assets/Chip.template", "components": {"RectTransform": {"anchor": "StretchBottom"}}}]})");
@@ -45,7 +47,8 @@ TEST_F(LayoutTest, ANestedTemplateCanBeAnchoredAnew) {
 
 TEST_F(LayoutTest, AnObjectMovedInScreenPixelsStaysThereAndThenFollowsItsAnchor) {
     canvas->Add<CanvasScaler>()->SetReferenceResolution({1600, 1200});
-    SceneObject& handle = Show(R"({"components": {"RectTransform": {"anchor": "TopRight", "pivot": 0.5, "size": 40}}})");
+    SceneObject& handle =
+        Show(R"({"components": {"RectTransform": {"anchor": "TopRight", "pivot": 0.5, "size": 40}}})");
     handle.SetPosition({700, 100, 0});
     Step();
     EXPECT_EQ(Place(handle), (Box{690, 90, 20, 20}));
@@ -94,7 +97,8 @@ TEST_F(LayoutTest, AColumnGrowsWithItsWrappedTextInOnePass) {
 
 TEST_F(LayoutTest, AnAspectFitterCoversOrFitsItsParent) {
     EXPECT_EQ(Place(Show(R"({"components": {"AspectFitter": {"ratio": 2}}})")), (Box{-200, 0, 1200, 600}));
-    EXPECT_EQ(Place(Show(R"({"components": {"AspectFitter": {"ratio": 2, "mode": "FitInParent"}}})")), (Box{0, 100, 800, 400}));
+    EXPECT_EQ(Place(Show(R"({"components": {"AspectFitter": {"ratio": 2, "mode": "FitInParent"}}})")),
+              (Box{0, 100, 800, 400}));
 }
 
 } // namespace

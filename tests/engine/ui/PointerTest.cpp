@@ -7,8 +7,11 @@ namespace Engine::UI {
 namespace {
 
 /// Writes down the events that reach it.
-class Listener final : public Component, public IPointerHoverHandler, public IPointerPressHandler,
-                       public IPointerClickHandler, public IDragHandler {
+class Listener final : public Component,
+                       public IPointerHoverHandler,
+                       public IPointerPressHandler,
+                       public IPointerClickHandler,
+                       public IDragHandler {
 public:
     std::string Take() { return std::exchange(m_Heard, {}); }
 
@@ -16,7 +19,9 @@ public:
     void OnPointerExit(const PointerEvent&) override { m_Heard += "exit "; }
     void OnPointerDown(const PointerEvent&) override { m_Heard += "down "; }
     void OnPointerUp(const PointerEvent&) override { m_Heard += "up "; }
-    void OnPointerClick(const PointerEvent& event) override { m_Heard += "click" + std::to_string(event.clickCount) + " "; }
+    void OnPointerClick(const PointerEvent& event) override {
+        m_Heard += "click" + std::to_string(event.clickCount) + " ";
+    }
     void OnBeginDrag(const PointerEvent&) override { m_Heard += "begin "; }
     void OnDrag(const PointerEvent&) override { m_Heard += "drag "; }
     void OnEndDrag(const PointerEvent&) override { m_Heard += "end "; }
@@ -27,9 +32,12 @@ private:
 
 class PointerTest : public Testing::UITest {
 protected:
-    PointerTest() { button.Clicked.Add([this] { ++clicks; }); }
+    PointerTest() {
+        button.Clicked.Add([this] { ++clicks; });
+    }
 
-    SceneObject& panel = Show(R"({"components": {"RectTransform": {"size": 400}, "Image": {}, "CanvasGroup": {}}, "children": [
+    SceneObject& panel =
+        Show(R"({"components": {"RectTransform": {"size": 400}, "Image": {}, "CanvasGroup": {}}, "children": [
         {"name": "Button", "components": {"RectTransform": {"size": 100}, "Button": {"onClick": [{"target": "../Note"}]}},
          "children": [{"components": {"Image": {}}}]},
         {"name": "Note", "active": false}]})");

@@ -1,4 +1,5 @@
 #include "base/Text.h"
+
 #include "engine/scene/Assets.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Font.h"
@@ -13,7 +14,8 @@ protected:
     /// A white text, 20 to the em, at the top left of the screen.
     RichText& Label(std::string_view text, float width = 100) {
         auto& label = *Show(R"({"components": {"RectTransform": {"anchor": "TopLeft", "size": 100},
-                                               "RichText": {"size": 20, "align": "TopLeft"}}})").Get<RichText>();
+                                               "RichText": {"size": 20, "align": "TopLeft"}}})")
+                           .Get<RichText>();
         label.Rectangle().SetSize(kAxisX, width);
         label.SetText(text);
         return label;
@@ -36,8 +38,8 @@ protected:
 TEST_F(TextTest, LinesBreakWhereAReaderExpects) {
     const std::pair<const char*, std::vector<std::size_t>> cases[] = {
         {"一二三四五六七", {0, 5}},
-        {"一二三四五，六", {0, 4}},  // No line begins with a comma,
-        {"一二三四《五》", {0, 4}},  // or ends with an opening bracket.
+        {"一二三四五，六", {0, 4}}, // No line begins with a comma,
+        {"一二三四《五》", {0, 4}}, // or ends with an opening bracket.
         {"一二三1934年", {0, 3}},
         {"big bronze", {0}},
         {"the bronze drum", {0, 11}},
