@@ -16,15 +16,15 @@ Surroundings Surroundings::Studio() {
     constexpr Color kWarm{1, 0.95F, 0.87F};
     constexpr Color kCool{0.86F, 0.92F, 1};
     constexpr Color kFloor{1, 0.88F, 0.74F};
-    return {.zenith = {0.42F, 0.41F, 0.40F},
-            .horizon = {0.30F, 0.28F, 0.26F},
-            .ground = {0.24F, 0.21F, 0.18F},
+    return {.zenith = {0.30F, 0.30F, 0.30F},
+            .horizon = {0.22F, 0.21F, 0.20F},
+            .ground = {0.21F, 0.185F, 0.16F},
             .panels = {
-                {.yaw = 200, .elevation = 72, .size = {55, 40}, .color = kWarm, .intensity = 2.2F},
-                {.yaw = 232, .elevation = 8, .size = {22, 75}, .color = kWarm, .intensity = 3.6F},
-                {.yaw = 105, .elevation = 4, .size = {12, 75}, .color = kCool, .intensity = 2.6F},
-                {.yaw = -22, .elevation = 30, .size = {42, 30}, .color = kWarm, .intensity = 1.7F},
-                {.yaw = 42, .elevation = 0, .size = {14, 70}, .color = kWarm, .intensity = 1.8F},
+                {.yaw = 200, .elevation = 72, .size = {40, 30}, .color = kWarm, .intensity = 2.2F},
+                {.yaw = 232, .elevation = 8, .size = {14, 75}, .color = kWarm, .intensity = 5.5F},
+                {.yaw = 105, .elevation = 4, .size = {8, 75}, .color = kCool, .intensity = 4.0F},
+                {.yaw = 4, .elevation = 30, .size = {44, 22}, .color = kWarm, .intensity = 3.0F},
+                {.yaw = 50, .elevation = 0, .size = {8, 70}, .color = kWarm, .intensity = 3.0F},
                 {.yaw = 165, .elevation = -35, .size = {60, 30}, .color = kFloor, .intensity = 0.5F},
             }};
 }

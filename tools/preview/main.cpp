@@ -19,7 +19,7 @@ int main(int argc, char** argv) try {
         ->allow_extra_args();
     app.add_option("-o,--out", out, "The PNG file to write")->required();
     app.add_option("--size", size, "WxH (1280x720)")->delimiter('x')->check(CLI::Range(1, 8192));
-    app.add_option("--time", options.seconds, "Seconds to run first")->check(CLI::Range(0, 3600));
+    app.add_option("--time", options.seconds, "Seconds to run first")->check(CLI::Range(0.0, 3600.0));
     app.add_option("--camera", options.camera, "An object to look from, or x,y,z,pitch,yaw[,fieldOfView]");
     app.add_option("--orbit", options.orbit, "pitch,yaw[,zoom]: frame everything from that side (22,25)")
         ->delimiter(',')
