@@ -90,7 +90,6 @@ std::string GetPlatform() {
     case Platform::Windows64:
         return "Windows";
     case Platform::Android:
-    case Platform::Linux:
     case Platform::WebGL:
         return name;
     default:

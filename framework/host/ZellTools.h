@@ -33,7 +33,7 @@ namespace ZellStage::Runtime::ZellTools {
 /// "512B", "1.50M".
 [[nodiscard]] std::string GetFileSize(std::int64_t size);
 
-/// The name that the service knows this platform by: "IOS", "Windows", "Android", "WebGL" or "Linux".
+/// The name that the service knows this platform by: "IOS", "Windows", "Android" or "WebGL". Throws for any other.
 [[nodiscard]] std::string GetPlatform();
 
 namespace Converter = ZellFramework::Utility::Converter;

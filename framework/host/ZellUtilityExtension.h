@@ -54,7 +54,7 @@ void TableText(Engine::UI::Text& text, std::string_view content);
 [[nodiscard]] std::string ToTimeFormat(double seconds);
 
 /// A copy whose pixels are in memory.
-[[nodiscard]] std::shared_ptr<Engine::Texture> DeCompress(const Engine::Texture& source);
+[[nodiscard]] std::shared_ptr<Engine::Texture> DeCompress(Engine::Texture& source);
 /// A texture is its own sprite; a sprite of a part, in pixels, is a copy of that part.
 [[nodiscard]] inline std::shared_ptr<Engine::Texture> ToSprite(std::shared_ptr<Engine::Texture> tex) {
     return tex;
@@ -63,8 +63,7 @@ void TableText(Engine::UI::Text& text, std::string_view content);
 /// Scaled by nearest pixel, and opaque; `tex` itself for a ratio of 0 or less.
 [[nodiscard]] std::shared_ptr<Engine::Texture> TextureCut(const std::shared_ptr<Engine::Texture>& tex, float ratio);
 /// Scaled smoothly.
-[[nodiscard]] std::shared_ptr<Engine::Texture> TextureCut(const Engine::Texture& source, int targetWidth,
-                                                          int targetHeight);
+[[nodiscard]] std::shared_ptr<Engine::Texture> TextureCut(Engine::Texture& source, int targetWidth, int targetHeight);
 
 /// As many of the clip's first samples as one channel has, as 16-bit little-endian PCM.
 [[nodiscard]] Base::Bytes ToByteArray(const std::shared_ptr<Engine::AudioClip>& clip);

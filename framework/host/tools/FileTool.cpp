@@ -3,6 +3,7 @@
 #include "base/File.h"
 #include "base/Immortal.h"
 #include "base/Stream.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Log.h"
 #include "framework/core/Require.h"
@@ -109,6 +110,24 @@ std::string TextureUrl() {
 
 void SetTextureUrl(std::string folder) {
     Base::Immortal<TextureFolder>().path = std::move(folder);
+}
+
+void SaveImages(const std::string& fileName, Engine::Texture* texture,
+                const Base::Delegate<void(const std::optional<std::string>& error)>& callback) {
+    std::optional<std::string> failure;
+    try {
+        // The name may come from what a visitor typed or the service sent.
+        ZellFramework::Require(!fileName.empty() &&
+                                   fileName.find_first_of(std::string_view("/\0", 2)) == std::string::npos,
+                               "'{0}' is not a file name", fileName);
+        ZellFramework::Require(texture, "there is no picture to save");
+        const std::string path = Engine::Application::Settings().galleryFolder + "/" + fileName;
+        File::Replace(path, texture->ReadPixels().EncodePng());
+        OnSaveImagesPlatform(path);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    callback(failure);
 }
 
 } // namespace ZellStage::Runtime::ZellTools::FileTool

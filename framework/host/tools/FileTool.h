@@ -38,7 +38,7 @@ void SetTextureUrl(std::string folder);
 
 /// Saves a picture as PNG in the gallery folder, replacing one of that name. Never throws: inside the call, the
 /// callback gets none, or what went wrong.
-void SaveImages(const std::string& fileName, const Engine::Texture* texture,
+void SaveImages(const std::string& fileName, Engine::Texture* texture,
                 const Base::Delegate<void(const std::optional<std::string>& error)>& callback);
 
 /// Tells the system of a new picture. A desktop's viewers watch the folder themselves, so there is nothing to do.

@@ -76,6 +76,8 @@ private:
     std::map<std::string, int> m_SceneOrder;
     Base::Ref<Engine::Camera> m_MainCamera;
     Base::Ref<Engine::Scene> m_ZellFrameworkScene;
+    /// Kept here because the engine moves on by itself, and silently, when the active scene is unloaded.
+    Base::Ref<Engine::Scene> m_ActiveScene;
 };
 
 } // namespace ZellStage::Runtime
