@@ -5,6 +5,7 @@
 
 namespace Engine {
 class AudioClip;
+class Sprite;
 class Texture;
 } // namespace Engine
 
@@ -55,18 +56,16 @@ void TableText(Engine::UI::Text& text, std::string_view content);
 
 /// A copy whose pixels are in memory.
 [[nodiscard]] std::shared_ptr<Engine::Texture> DeCompress(Engine::Texture& source);
-/// A texture is its own sprite; a sprite of a part, in pixels, is a copy of that part.
-[[nodiscard]] inline std::shared_ptr<Engine::Texture> ToSprite(std::shared_ptr<Engine::Texture> tex) {
-    return tex;
-}
-[[nodiscard]] std::shared_ptr<Engine::Texture> ToSprite(const Engine::Texture& tex, const Engine::Rect& newRect);
+/// Over the whole texture, or a part of it in pixels. A sprite has no pivot: what shows it has.
+[[nodiscard]] std::shared_ptr<Engine::Sprite> ToSprite(std::shared_ptr<Engine::Texture> tex,
+                                                       std::optional<Engine::Rect> newRect = {});
 /// Scaled by nearest pixel, and opaque; `tex` itself for a ratio of 0 or less.
 [[nodiscard]] std::shared_ptr<Engine::Texture> TextureCut(const std::shared_ptr<Engine::Texture>& tex, float ratio);
 /// Scaled smoothly.
 [[nodiscard]] std::shared_ptr<Engine::Texture> TextureCut(Engine::Texture& source, int targetWidth, int targetHeight);
 
 /// As many of the clip's first samples as one channel has, as 16-bit little-endian PCM.
-[[nodiscard]] Base::Bytes ToByteArray(const std::shared_ptr<Engine::AudioClip>& clip);
+[[nodiscard]] Base::Bytes ToByteArray(const Engine::AudioClip& clip);
 
 /// Gives the rectangle the parent's extent along `axis`, and on the other axis what the picture's shape asks for, but
 /// no less than a square and no more than the parent. Then multiplies its scale. A picture without area keeps the size.
