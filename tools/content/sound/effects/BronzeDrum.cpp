@@ -35,7 +35,7 @@ Samples StrikeDrum(const DrumVoice& drum, Stroke stroke) {
         // No casting is quite round, so each mode is two that beat slowly against each other.
         const double hertz = drum.hertz * ratio * (ratio > 1 ? chance.Between(0.97, 1.03) : 1);
         amplitude /= 1 + std::pow(hertz / hardness, 2);
-        ring /= std::pow(ratio, 0.75 - 0.35 * drum.brightness);
+        ring /= std::pow(ratio, 0.55 - 0.25 * drum.brightness);
         modes.push_back({hertz, amplitude, ring});
         modes.push_back({hertz + chance.Between(0.8, 2.2) * std::sqrt(ratio), amplitude * 0.35, ring});
     };
@@ -51,7 +51,7 @@ Samples StrikeDrum(const DrumVoice& drum, Stroke stroke) {
     modes.push_back({drum.hertz * 0.62, centre ? 0.7 : 0.05, 0.45});
 
     Samples samples = Strike(modes);
-    MixInto(samples, Burst(hardness * 0.6, 0.8, 0.05, chance), 0, centre ? 0.5 : 0.9);
+    MixInto(samples, Burst(hardness * 0.6, 0.8, 0.05, chance), 0, centre ? 0.5 : 0.6);
     return samples;
 }
 
