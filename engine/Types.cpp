@@ -7,6 +7,8 @@
 #include "engine/scene/Types.h"
 #include "engine/timeline/Types.h"
 #include "engine/ui/Types.h"
+#include "engine/video/Types.h"
+#include "engine/web/Types.h"
 
 namespace Engine {
 
@@ -18,6 +20,8 @@ void RegisterTypes() {
     RegisterAudioTypes();
     RegisterAnimationTypes();
     RegisterTimelineTypes();
+    RegisterVideoTypes();
+    RegisterWebTypes();
 }
 
 } // namespace Engine

@@ -114,7 +114,13 @@ struct WebPage::State {
             self->failed = false;
             self->status = kStatusOk;
         } else if (event == WEBKIT_LOAD_FINISHED && !self->failed) {
-            self->events.emplace_back(Finished{self->status, webkit_web_view_get_uri(self->view)});
+            // An address on a port that browsers shun ends at the blank page, with no word of failure.
+            const std::string address = webkit_web_view_get_uri(self->view);
+            if (WebAddress::Origin(address) == self->origin) {
+                self->events.emplace_back(Finished{self->status, address});
+            } else if (address == kBlank) {
+                self->Fail(kNoCode, "The browser refuses to load from " + self->origin);
+            }
         }
     }
 
