@@ -1,0 +1,73 @@
+#include "app/ui/scene/Effects.h"
+#include "app/ui/scene/ModelObjectExtensions.h"
+#include "app/ui/scene/OptimizeComp.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/render/Renderer.h"
+#include "tests/app/ui/scene/AppSceneTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace Brevo::ModelObjectExtensions;
+using BehavioursTest = AppSceneTest;
+
+constexpr const char* kAnimated = R"({"components": {"AniTool": {"repeateRate": 5},
+    "ClipPlayer": {"clips": [{"name": "Walk", "length": 3}]}}, "children": [{"name": "Hat"}]})";
+
+TEST_F(BehavioursTest, CopiesOfAnAnimatedObjectStartAtDifferentPoints) {
+    std::set<float> starts;
+    for (int i = 0; i < 5; ++i) {
+        auto* player = Spawn(kAnimated)->Get<ClipPlayer>();
+        EXPECT_TRUE(player->IsPlaying());
+        starts.insert(player->DefaultState()->Time());
+    }
+    EXPECT_GT(starts.size(), 1U);
+    EXPECT_LE(*starts.rbegin(), 3);
+}
+
+TEST_F(BehavioursTest, AnimatedObjectsGetOneOptimiserEach) {
+    SceneObject* crowd = SceneObject::Create("Crowd");
+    const SceneObject* walker = Spawn(kAnimated, crowd);
+    GM::OptimizeComp optimize;
+    optimize.InitAllNPCAnimOptimize(*crowd);
+    optimize.InitAllNPCAnimOptimize(*crowd);
+    EXPECT_EQ(crowd->FindAllInChildren<GM::NPCOptimizeController>().size(), 1U);
+    EXPECT_EQ(walker->Get<ClipPlayer>()->GetCulling(), Culling::WhenUnseen);
+    EXPECT_EQ(walker->Require("Hat").Layer(), Layers::Of("NPC"));
+}
+
+TEST_F(BehavioursTest, EffectsCircleScrollAndRemoveThemselves) {
+    const SceneObject* mill = Spawn(R"({"children": [{"name": "Ox", "position": [0, 0, 1], "components": {
+        "MovingInCircles": {"pivot": "..", "speed": 30}, "MeshRenderer": {"shape": "Quad"},
+        "UVAnimation": {"uvOffsetSpeed": [0.4, 0]}}}]})");
+    const Base::Ref<SceneObject> spark =
+        Spawn(R"({"components": {"ParticleAutoDestroy": {}, "ParticleSystem": {"loop": false}}})");
+    const Base::Ref<SceneObject> fire = Spawn(R"({"components": {"ParticleAutoDestroy": {}, "ParticleSystem": {}}})");
+    StepSeconds(0.5F);
+    EXPECT_TRUE(spark);
+    StepSeconds(2.5F);
+    EXPECT_THAT(mill->Require("Ox").Position(), IsNear(Vec3(-1, 0, 0)));
+    EXPECT_NEAR(mill->Require<Renderer>("Ox")->OwnMaterial()->TextureOffset().x, 0.2F, 0.01F);
+    EXPECT_FALSE(spark);
+    EXPECT_TRUE(fire);
+}
+
+TEST_F(BehavioursTest, ATurnedAndScaledModelIsCentredAndResized) {
+    SceneObject* model = Spawn(R"({"position": [5, 0, 0], "rotation": [0, 90, 0], "scale": 2, "children": [
+        {"position": [1, 3, 0], "scale": [1, 2, 1], "components": {"MeshRenderer": {"shape": "Cube"}}}]})");
+    EXPECT_THAT(CalculatePreciseBounds(*model).Size(), IsNear(Vec3(2, 4, 2)));
+    EXPECT_THAT(GetModelBottomCenterPosition(*model), IsNear(Vec3(6, 2, 0)));
+    EXPECT_THAT(CalculateModelBounds(*model).Center(), IsNear(Vec3(5, 0, 0)));
+    ResizeModel(*model, 1);
+    EXPECT_THAT(model->LocalScale(), IsNear(Vec3(0.5F)));
+}
+
+TEST_F(BehavioursTest, AHotspotFindsOnlyAFloorWithinOneUnit) {
+    Spawn(R"({"components": {"MeshCollider": {"shape": "Plane"}}})");
+    EXPECT_THAT(GetHotspotFloorPosition(*Spawn(R"({"position": [0.1, 0.5, 0]})")), IsNear(Vec3(0.1F, 0, 0)));
+    EXPECT_THAT(GetHotspotFloorPosition(*Spawn(R"({"position": [0, 1.5, 0]})")), IsNear(Vec3(0, 1.5F, 0)));
+}
+
+} // namespace
+} // namespace Testing
