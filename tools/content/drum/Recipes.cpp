@@ -2,6 +2,9 @@
 
 #include "tools/content/drum/DrumShell.h"
 #include "tools/content/drum/Figures.h"
+#include "tools/content/drum/Backdrop.h"
+#include "tools/content/drum/Foundry.h"
+#include "tools/content/drum/Tools.h"
 #include "tools/content/drum/Portrait.h"
 #include "tools/content/frame/RecipeBook.h"
 
@@ -84,6 +87,24 @@ void MakeShapeIcons(Job& job) {
     WriteIcon(job, "Thickness0", {{half.body, nullptr, false}}, {14, 180});
 }
 
+void MakeTools(Job& job) {
+    const std::vector<ModelNode> hammer = Hammer();
+    const std::vector<ModelNode> polisher = Polisher();
+    WriteModel(job, "Hammer", hammer);
+    WriteModel(job, "Polisher", polisher);
+    WriteModel(job, "Stamp", Stamp());
+    WriteModel(job, "Stand", Stand());
+    WriteIcon(job, "Educate0", {{hammer[0].children[0].parts[0].mesh, nullptr, false}}, {80, 0});
+    WriteIcon(job, "Educate1", {{Mesh(polisher[0].parts[0].mesh).Add(polisher[0].parts[1].mesh).Rotate({0, 0, 180}), nullptr, false}}, {25, 55});
+}
+
+void MakeFoundry(Job& job) {
+    WriteModel(job, "SmeltingFurnace", SmeltingFurnace());
+    WriteModel(job, "PouringFloor", PouringFloor());
+    WriteModel(job, "Ladle", Ladle());
+    WriteModel(job, "CastResult", CastResult(DrumType::Load(job, "Shizhaishan")));
+}
+
 } // namespace
 
 void RegisterDrumRecipes(RecipeBook& book) {
@@ -122,6 +143,14 @@ void RegisterDrumRecipes(RecipeBook& book) {
         });
     }
     book.Add("drum/ShapeIcons", MakeShapeIcons);
+
+    book.MadeBy({"drum/Relief", "drum/Backdrop", "kit/"});
+    book.Add("drum/Backdrop", MakeBackdrop);
+    book.Add("drum/Glow", MakeGlowPicture);
+
+    book.MadeBy({"drum/", "kit/"});
+    book.Add("drum/Tools", MakeTools);
+    book.Add("drum/Foundry", MakeFoundry);
 }
 
 } // namespace Content
