@@ -2,6 +2,8 @@
 
 #include "tools/content/kit/Model.h"
 
+#include <array>
+
 namespace Content {
 
 class Job;
@@ -13,6 +15,12 @@ constexpr float kFootHeight = -0.48f;
 /// origin this far below the surface that it stands on.
 constexpr float kWallThickness = 0.028f;
 
+/// How a preview's metal looks.
+struct Finish {
+    std::array<float, 3> alloy{}; ///< Copper, tin and lead in percent; with none it is clay.
+    float patina = 0.2f;
+};
+
 /// One entry of Recipes/Drum/Types.json.
 struct DrumType {
     std::string name;
@@ -20,6 +28,7 @@ struct DrumType {
     float face = 0;  ///< Radius. A face wider than the top of the wall overhangs it.
     float ears = 0;  ///< How far down they sit, as a fraction of the height.
     int figures = 0; ///< Places for them on the preview.
+    Finish finish;
     /// Smooth runs of (radius, fraction of the way down), which meet at corners.
     std::vector<std::vector<glm::vec2>> wall;
 

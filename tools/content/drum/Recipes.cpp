@@ -1,5 +1,7 @@
 #include "tools/content/drum/Recipes.h"
 
+#include "base/Format.h"
+#include "base/Text.h"
 #include "tools/content/drum/DrumShell.h"
 #include "tools/content/drum/Figures.h"
 #include "tools/content/drum/Backdrop.h"
@@ -15,6 +17,8 @@ constexpr std::array kTypes{"Wanjiaba", "Shizhaishan", "Lengshuichong", "Zunyi",
                             "Majiang",  "Beiliu",      "Lingshan",      "Ximeng"};
 constexpr std::array kPatterns{"Pattern0", "Pattern1", "Pattern2", "Pattern3"};
 
+const std::string kEntities = "Assets/GameMain/Entities/Drum/";
+
 struct Piece {
     const char* name;
     Mesh (*make)();
@@ -29,6 +33,20 @@ void WriteModel(Job& job, const std::string& name, const std::vector<ModelNode>&
 
 void WriteIcon(Job& job, const std::string& name, std::vector<Sitter> sitters, glm::vec2 view) {
     job.Write("Assets/GameMain/UI/Drum/Icons/" + name + ".png", EncodePng(Portrait(std::move(sitters), view)));
+}
+
+/// Fills in one of the templates in Recipes/Drum.
+void WriteEntity(Job& job, const std::string& entity, const std::string& source, const std::string& name, const Finish& finish) {
+    const auto& [copper, tin, lead] = finish.alloy;
+    const std::string properties = Base::Format(R"("_tong": {0}, "_xi": {1}, "_qian": {2}, "_Patina": {3})", copper / 100, tin / 100, lead / 100, finish.patina);
+    const std::string text = Base::Text::Replace(job.ReadText("Recipes/Drum/" + source + ".template"), "$Name", name);
+    job.WriteText(kEntities + entity + ".template", Base::Text::Replace(text, "$Finish", properties));
+}
+
+void WritePiece(Job& job, const std::string& name, const Mesh& mesh) {
+    WriteModel(job, name, {{"Piece", {{mesh}}}});
+    WriteEntity(job, name, "Piece", name, {});
+    WriteEntity(job, name + "Example", "Piece", name, {{74, 9, 14}, 0.52f});
 }
 
 /// Figures go round the face anticlockwise, side on to its middle, which is where their object's +z points.
@@ -51,6 +69,8 @@ void MakeDrum(Job& job, std::size_t index) {
     const std::vector<ModelNode> holder = PreviewHolder(type);
     WriteModel(job, type.name, DrumModel(type));
     WriteModel(job, type.name + "Holder", holder);
+    WriteEntity(job, type.name, "Drum", type.name, type.finish);
+    job.WriteText(kEntities + type.name + "Holder.template", R"({"template": "Assets/GameMain/Models/Drum/)" + type.name + "Holder.glb\"}");
 
     const Ornament ornament(job, type.name);
     const Relief face = Relief::FromHeights(ornament.FaceHeights(600), Edges::Clamp);
@@ -126,13 +146,13 @@ void RegisterDrumRecipes(RecipeBook& book) {
     for (std::size_t i = 0; i < kFigures.size(); ++i) {
         book.Add(std::string("drum/") + kFigures[i].name, [i](Job& job) {
             const Mesh figure = kFigures[i].make();
-            WriteModel(job, kFigures[i].name, {{"Piece", {{OnDrum(figure)}}}});
+            WritePiece(job, kFigures[i].name, OnDrum(figure));
             WriteIcon(job, "Decorate" + std::to_string(i), {{figure}}, {18, -115});
         });
     }
     for (std::size_t i = 0; i < kEars.size(); ++i) {
         book.Add(std::string("drum/") + kEars[i].name, [i](Job& job) {
-            WriteModel(job, kEars[i].name, {{"Piece", {{kEars[i].make()}}}});
+            WritePiece(job, kEars[i].name, kEars[i].make());
             WriteIcon(job, "Ear" + std::to_string(i), {{kEars[i].make()}}, {8, 38});
         });
     }
