@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/drum/workshop/CShareCaptureManager.h"
+#include "base/Signal.h"
 
 namespace Engine {
 class ClipPlayer;
@@ -33,7 +34,7 @@ public:
     /// The pouring has ended.
     Base::Signal<> PouringCallback;
     /// At the end of the frame in which ScreenCapture was called.
-    Base::Signal<Picture> ScreenCaptureComplete;
+    Base::Signal<const Picture&> ScreenCaptureComplete;
 
     // ---- The drum ----
 
@@ -108,7 +109,7 @@ public:
     // ---- Pictures ----
 
     /// The scene from where the visitor sees it, with a copy of `targetRect` over it, cut to that rectangle.
-    void ScreenCapture(Engine::UI::RectTransform* targetRect, bool nearFov = false);
+    void ScreenCapture(Engine::UI::RectTransform& targetRect, bool nearFov = false);
     void InitDrumIndex(int index);
     void GetShareScreenCapture(std::string_view name, int index, Picture drum, Picture stamp, Picture selfStamp,
                                const CShareCaptureManager::PictureCallback& callback);
@@ -147,7 +148,7 @@ private:
     /// Throws if the scene gives the prop no template.
     Engine::SceneObject& Need(Prop& prop);
     [[nodiscard]] Engine::Vec2 OnScreen(Engine::Vec3 point) const;
-    void OnCaptureComplete(Picture picture);
+    void OnCaptureComplete(const Picture& picture);
 
     // EditDrumHandles.cpp
     SizeSettingPanel& NeedHandles(void (EditDrumController::*onDrag)(bool, Engine::Vec2));

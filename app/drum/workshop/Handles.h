@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Signal.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine::UI {
