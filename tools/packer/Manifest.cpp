@@ -92,6 +92,9 @@ Manifest Manifest::Read(const std::string& path) {
 }
 
 bool Manifest::Matches(std::string_view pattern, std::string_view assetName) const {
+    if (pattern.starts_with("Assets/")) { // Given in full, for what lies outside the root.
+        return MatchesPattern(pattern, assetName);
+    }
     return assetName.starts_with(root) && MatchesPattern(pattern, assetName.substr(root.size()));
 }
 

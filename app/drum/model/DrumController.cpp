@@ -95,28 +95,46 @@ void DrumController::Reset() {
     m_Renderer->SetMaterials(m_OriginalMaterials);
 }
 
-float DrumController::TopSize() const { return m_Animator->GetFloat(kTopSize); }
+float DrumController::TopSize() const {
+    return m_Animator->GetFloat(kTopSize);
+}
 
-float DrumController::BodySize() const { return m_Animator->GetFloat(kBodySize); }
+float DrumController::BodySize() const {
+    return m_Animator->GetFloat(kBodySize);
+}
 
-float DrumController::BottomSize() const { return m_Animator->GetFloat(kBottomSize); }
+float DrumController::BottomSize() const {
+    return m_Animator->GetFloat(kBottomSize);
+}
 
-float DrumController::BodyThickness() const { return m_Animator->GetFloat(kThickness); }
+float DrumController::BodyThickness() const {
+    return m_Animator->GetFloat(kThickness);
+}
 
-void DrumController::SetTopSize(float size) { SetSize(kTopSize, size); }
+void DrumController::SetTopSize(float size) {
+    SetSize(kTopSize, size);
+}
 
-void DrumController::SetBodySize(float size) { SetSize(kBodySize, size); }
+void DrumController::SetBodySize(float size) {
+    SetSize(kBodySize, size);
+}
 
-void DrumController::SetBottomSize(float size) { SetSize(kBottomSize, size); }
+void DrumController::SetBottomSize(float size) {
+    SetSize(kBottomSize, size);
+}
 
-void DrumController::SetBodyThickness(float thickness) { m_Animator->SetFloat(kThickness, thickness); }
+void DrumController::SetBodyThickness(float thickness) {
+    m_Animator->SetFloat(kThickness, thickness);
+}
 
 void DrumController::SetSize(std::string_view parameter, float size) {
     m_Animator->SetFloat(parameter, size);
     m_Collider->SetMesh(m_Renderer->BakeMesh());
 }
 
-bool DrumController::ShowHalf() const { return halfBody && halfBody->IsActive(); }
+bool DrumController::ShowHalf() const {
+    return halfBody && halfBody->IsActive();
+}
 
 void DrumController::SetShowHalf(bool half) {
     if (halfBody) {
@@ -139,7 +157,9 @@ float DrumController::TopRadius() const {
     return std::hypot(across.x, across.z) / 2;
 }
 
-Color DrumController::MaterialColor() const { return m_Renderer->SharedMaterials().at(0)->GetColor("_Color"); }
+Color DrumController::MaterialColor() const {
+    return m_Renderer->SharedMaterials().at(0)->GetColor("_Color");
+}
 
 void DrumController::SetMaterialColor(Color color) {
     for (const auto& material : m_Renderer->OwnMaterials()) {
@@ -158,13 +178,21 @@ void DrumController::SetBlendMat(std::shared_ptr<Material> material) {
     m_Renderer->SetMaterials(std::move(materials));
 }
 
-void DrumController::SetDrumCopperValue(float value) { SetOnEveryMaterial("_tong", value); }
+void DrumController::SetDrumCopperValue(float value) {
+    SetOnEveryMaterial("_tong", value);
+}
 
-void DrumController::SetDrumTinValue(float value) { SetOnEveryMaterial("_xi", value); }
+void DrumController::SetDrumTinValue(float value) {
+    SetOnEveryMaterial("_xi", value);
+}
 
-void DrumController::SetDrumPlumbumValue(float value) { SetOnEveryMaterial("_qian", value); }
+void DrumController::SetDrumPlumbumValue(float value) {
+    SetOnEveryMaterial("_qian", value);
+}
 
-void DrumController::SetDrumStamp(bool isShow) { SetOnEveryMaterial("_TextButton", isShow ? 1 : 0); }
+void DrumController::SetDrumStamp(bool isShow) {
+    SetOnEveryMaterial("_TextButton", isShow ? 1 : 0);
+}
 
 void DrumController::SetOnEveryMaterial(std::string_view property, float value) {
     for (const auto& material : m_Renderer->OwnMaterials()) {
@@ -173,7 +201,8 @@ void DrumController::SetOnEveryMaterial(std::string_view property, float value) 
 }
 
 void DrumController::UpdateInnerPoints() {
-    for (SceneObject* point : {topPoint_Center, topPoint_Left, topPoint_Right, bodyPoint_Left, bodyPoint_Right, bottomPoint_Left, bottomPoint_Right}) {
+    for (SceneObject* point : {topPoint_Center, topPoint_Left, topPoint_Right, bodyPoint_Left, bodyPoint_Right,
+                               bottomPoint_Left, bottomPoint_Right}) {
         DestroyImmediate(point);
     }
     FindFacePoints();

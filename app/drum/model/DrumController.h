@@ -62,13 +62,16 @@ public:
     void UpdateInnerPoints();
 
     /// Where a fan of rays meets the drum. It opens round `direction`, which is itself left out, turning about `axis`.
-    [[nodiscard]] std::vector<Engine::Vec3> DetectPoint(Engine::Vec3 origin, Engine::Vec3 direction, Engine::Vec3 axis) const;
+    [[nodiscard]] std::vector<Engine::Vec3> DetectPoint(Engine::Vec3 origin, Engine::Vec3 direction,
+                                                        Engine::Vec3 axis) const;
 
     /// Where a ray first meets this drum, from outside or inside. Other drums in the same place play no part.
     [[nodiscard]] std::optional<Engine::Vec3> Probe(Engine::Vec3 origin, Engine::Vec3 direction, float length) const;
 
     /// Left, right, forward and back.
-    [[nodiscard]] std::array<Engine::SceneObject*, 4> EarAnchors() const { return {ear_Left, ear_Right, ear_Forward, ear_Back}; }
+    [[nodiscard]] std::array<Engine::SceneObject*, 4> EarAnchors() const {
+        return {ear_Left, ear_Right, ear_Forward, ear_Back};
+    }
 
     void DeclareFields(Base::Fields& fields) override;
 

@@ -89,7 +89,8 @@ void DrumDemoDecorate::OnShow(const Base::UserData& userData) {
     }
 }
 
-void DrumDemoDecorate::OnAttachTo(EntityLogic* parentEntity, SceneObject* parentTransform, const Base::UserData& userData) {
+void DrumDemoDecorate::OnAttachTo(EntityLogic* parentEntity, SceneObject* parentTransform,
+                                  const Base::UserData& userData) {
     DrumDemoPart::OnAttachTo(parentEntity, parentTransform, userData);
     const Vec3 axis = parentEntity->Owner().Position();
     Owner().LookAt({axis.x, Owner().Position().y, axis.z});

@@ -29,7 +29,8 @@ private:
 /// What the parts of a preview share. One whose holder has gone by the time that it is shown hides itself.
 class DrumDemoPart : public BaseEntity {
 public:
-    void OnAttachTo(EntityLogic* parentEntity, Engine::SceneObject* parentTransform, const Base::UserData& userData) override;
+    void OnAttachTo(EntityLogic* parentEntity, Engine::SceneObject* parentTransform,
+                    const Base::UserData& userData) override;
 
 protected:
     void JoinHolder(const AccessoryObjectData& data, const std::string& attachPoint);
@@ -43,13 +44,15 @@ public:
 class DrumDemoDecorate final : public DrumDemoPart {
 public:
     void OnShow(const Base::UserData& userData) override;
-    void OnAttachTo(EntityLogic* parentEntity, Engine::SceneObject* parentTransform, const Base::UserData& userData) override;
+    void OnAttachTo(EntityLogic* parentEntity, Engine::SceneObject* parentTransform,
+                    const Base::UserData& userData) override;
 };
 
 class DrumDemoEar final : public DrumDemoPart {
 public:
     void OnShow(const Base::UserData& userData) override;
-    void OnAttachTo(EntityLogic* parentEntity, Engine::SceneObject* parentTransform, const Base::UserData& userData) override;
+    void OnAttachTo(EntityLogic* parentEntity, Engine::SceneObject* parentTransform,
+                    const Base::UserData& userData) override;
 };
 
 } // namespace GM

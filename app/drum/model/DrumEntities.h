@@ -38,7 +38,8 @@ protected:
 class BaseDecorate final : public DrumPiece {
 public:
     void OnInit(const Base::UserData& userData) override;
-    void OnAttachTo(EntityLogic* parentEntity, Engine::SceneObject* parentTransform, const Base::UserData& userData) override;
+    void OnAttachTo(EntityLogic* parentEntity, Engine::SceneObject* parentTransform,
+                    const Base::UserData& userData) override;
 };
 
 /// An ear. Shown with an EarData whose position is its anchor's; it moves onto the wall and under that anchor.
@@ -47,7 +48,8 @@ public:
     [[nodiscard]] const EarData* GetEarData() const { return dynamic_cast<const EarData*>(m_EntityData.get()); }
 
     void OnInit(const Base::UserData& userData) override;
-    void OnAttachTo(EntityLogic* parentEntity, Engine::SceneObject* parentTransform, const Base::UserData& userData) override;
+    void OnAttachTo(EntityLogic* parentEntity, Engine::SceneObject* parentTransform,
+                    const Base::UserData& userData) override;
 };
 
 } // namespace GM

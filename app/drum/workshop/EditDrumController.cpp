@@ -170,7 +170,8 @@ std::vector<Vec3> EditDrumController::GetTopCirclePointsPos(int num) const {
         for (int i = 0; i < num; ++i) {
             const int degrees = 360 / num * i; // Whole degrees apart, even if the last gap is then wider.
             const float angle = glm::radians(static_cast<float>(degrees));
-            points.push_back(m_Drum->topPoint_Center->Position() + 0.8F * m_Drum->TopRadius() * Vec3(std::cos(angle), 0, std::sin(angle)));
+            points.push_back(m_Drum->topPoint_Center->Position() +
+                             0.8F * m_Drum->TopRadius() * Vec3(std::cos(angle), 0, std::sin(angle)));
         }
     }
     return points;
@@ -191,16 +192,23 @@ void EditDrumController::SetCameraView(float angleH, float angleV, float distanc
     m_FreeLookCam->SetPivotPos(pivotLocalPos);
 }
 
-void EditDrumController::AddCameraMovementTask(float h, float v, float dis, Vec3 pivotLocalPos, const Base::Action& callback) {
+void EditDrumController::AddCameraMovementTask(float h, float v, float dis, Vec3 pivotLocalPos,
+                                               const Base::Action& callback) {
     m_FreeLookCam->SetPivotPos(pivotLocalPos);
     m_FreeLookCam->AddMovementTask(h, v, dis, callback);
 }
 
-void EditDrumController::SetCamZoomInOutRange(float max, float min) { m_FreeLookCam->SetZoomInOutRange(max, min); }
+void EditDrumController::SetCamZoomInOutRange(float max, float min) {
+    m_FreeLookCam->SetZoomInOutRange(max, min);
+}
 
-void EditDrumController::SetCamLookAngleRange(float max, float min) { m_FreeLookCam->SetLookAngleRange(max, min); }
+void EditDrumController::SetCamLookAngleRange(float max, float min) {
+    m_FreeLookCam->SetLookAngleRange(max, min);
+}
 
-void EditDrumController::SetCameraOnOff(bool isOn) { m_FreeLookCam->SetEnabled(isOn); }
+void EditDrumController::SetCameraOnOff(bool isOn) {
+    m_FreeLookCam->SetEnabled(isOn);
+}
 
 void EditDrumController::ScreenCapture(UI::RectTransform& targetRect, bool nearFov) {
     if (!m_ScreenCaptureCam) {
@@ -220,11 +228,15 @@ void EditDrumController::OnCaptureComplete(const Picture& picture) {
     ScreenCaptureComplete.Raise(picture);
 }
 
-void EditDrumController::InitDrumIndex(int index) { m_ShareCaptureManager->InitDrumIndex(index); }
+void EditDrumController::InitDrumIndex(int index) {
+    m_ShareCaptureManager->InitDrumIndex(index);
+}
 
-void EditDrumController::GetShareScreenCapture(std::string_view name, int index, Picture drum, Picture stamp, Picture selfStamp,
+void EditDrumController::GetShareScreenCapture(std::string_view name, int index, Picture drum, Picture stamp,
+                                               Picture selfStamp,
                                                const CShareCaptureManager::PictureCallback& callback) {
-    m_ShareCaptureManager->InitShareCaptureWidget(name, index, std::move(drum), std::move(stamp), std::move(selfStamp), callback);
+    m_ShareCaptureManager->InitShareCaptureWidget(name, index, std::move(drum), std::move(stamp), std::move(selfStamp),
+                                                  callback);
 }
 
 } // namespace GM

@@ -22,8 +22,8 @@ class ScreenCaptureCamera;
 class SizeSettingPanel;
 
 /// Drives the workshop scene for the drum's states, which touch nothing in it themselves: the camera, the drum's shape
-/// and look, the handles, the tools, the foundry and the pictures. Props are made from their templates when first needed.
-/// What works on the drum does nothing while there is none.
+/// and look, the handles, the tools, the foundry and the pictures. Props are made from their templates when first
+/// needed. What works on the drum does nothing while there is none.
 class EditDrumController final : public Engine::Component {
 public:
     using Picture = CShareCaptureManager::Picture;

@@ -39,8 +39,10 @@ void EditDrumController::OpenSizeSetting(int index) {
     }
     const Vec3 left = m_LeftPoint->Position();
     const Vec3 right = m_RightPoint->Position();
-    Need(m_Circle).Require<CircleWorldSpacePanel>()->ShowCircle(*part, std::abs(left.x - right.x) * kCanvasUnitsPerUnit);
-    NeedHandles(&EditDrumController::OnSizeSetBtnDrag).ShowBtns(OnScreen(part->Position()), OnScreen(left), OnScreen(right), true);
+    Need(m_Circle).Require<CircleWorldSpacePanel>()->ShowCircle(*part,
+                                                                std::abs(left.x - right.x) * kCanvasUnitsPerUnit);
+    NeedHandles(&EditDrumController::OnSizeSetBtnDrag)
+        .ShowBtns(OnScreen(part->Position()), OnScreen(left), OnScreen(right), true);
 }
 
 void EditDrumController::CloseSizeSetting() {

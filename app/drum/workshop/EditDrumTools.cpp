@@ -216,7 +216,9 @@ void EditDrumController::Pouring() {
     m_PouringEnd = CallLater(Restart(furnace, 1), [this] { PouringCallback.Raise(); });
 }
 
-void EditDrumController::ReturnCancelInvoke() { m_PouringEnd.Stop(); }
+void EditDrumController::ReturnCancelInvoke() {
+    m_PouringEnd.Stop();
+}
 
 void EditDrumController::OpenPouringDrum(bool isSuccess, bool isOpen) {
     SceneObject& result = Need(m_PouringDrum);

@@ -76,7 +76,8 @@ void SizeSettingPanel::OnCreate() {
     m_Left = Owner().Require<HandleBtn>("Panel/btn1");
     m_Right = Owner().Require<HandleBtn>("Panel/btn2");
     const Base::Ref<DragGroupTool> group = Owner().FindInChildren<DragGroupTool>();
-    group->DragEvent.Add(this, [this](HandleBtn* handle, Vec2 offset) { BtnDragEvent.Raise(handle == m_Left, offset); });
+    group->DragEvent.Add(this,
+                         [this](HandleBtn* handle, Vec2 offset) { BtnDragEvent.Raise(handle == m_Left, offset); });
     group->DragEndEvent.Add(this, [this] { BtnDragEndEvent.Raise(); });
 }
 

@@ -32,7 +32,8 @@ private:
     Engine::Vec2 m_PointerDownPosition{0};
 };
 
-/// On the common parent of several handles: lets one of them drag at a time. A handle's first event only claims the drag.
+/// On the common parent of several handles: lets one of them drag at a time. A handle's first event only claims the
+/// drag.
 class DragGroupTool final : public Engine::Component {
 public:
     Base::Signal<HandleBtn*, Engine::Vec2> DragEvent;

@@ -22,12 +22,14 @@ Picture Wall(Job& job) {
     return Picture::Paint(kSize.x, kSize.y, [&](glm::vec2 uv) {
         const glm::vec2 at = (uv - 0.5f) * glm::vec2(16.0f / 9, 1);
         const float lamp = Bell(at - glm::vec2(0, -0.02f), {0.6f, 0.5f});
-        const float shafts = Noise(glm::vec2((at.x + 0.25f) / (at.y + 1.1f) * 9, 0)) * Bell(at - glm::vec2(-0.1f, -0.5f), {0.6f, 0.55f});
+        const float shafts =
+            Noise(glm::vec2((at.x + 0.25f) / (at.y + 1.1f) * 9, 0)) * Bell(at - glm::vec2(-0.1f, -0.5f), {0.6f, 0.55f});
         const float relief = std::min(face.Sample((at - glm::vec2(0, -0.06f)) / 1.7f + 0.5f).r, 1.0f);
         const float onWall = glm::smoothstep(0.34f, -0.05f, at.y) * glm::smoothstep(0.16f, 0.45f, glm::length(at));
         glm::vec4 colour = glm::mix(Rgb(0x0E0C0B), Rgb(0x30231B), lamp + 0.16f * shafts);
         colour += Rgb(0x7A1F1A) * 0.07f * Bell({std::abs(at.x) - 0.7f, at.y}, {0.35f, 0.6f});
-        colour += Rgb(0xC9A45C) * (0.05f * relief * onWall * (0.35f + lamp) + 0.06f * Bell(at - glm::vec2(0, 0.24f), {0.5f, 0.16f}));
+        colour += Rgb(0xC9A45C) *
+                  (0.05f * relief * onWall * (0.35f + lamp) + 0.06f * Bell(at - glm::vec2(0, 0.24f), {0.5f, 0.16f}));
         return glm::vec4(glm::vec3(colour) + grain.Between(-0.004f, 0.004f), 1);
     });
 }
@@ -56,7 +58,8 @@ void MakeBackdrop(Job& job) {
     for (int frame = 1; frame <= kFrames; ++frame) {
         Picture picture = wall;
         AddDust(picture, static_cast<float>(frame) / kFrames);
-        job.Write("Assets/Resources/Size1024 50z/铜鼓BG_" + std::to_string(1000 + frame).substr(1) + ".jpg", EncodeJpeg(picture, 94));
+        job.Write("Assets/Resources/Size1024 50z/铜鼓BG_" + std::to_string(1000 + frame).substr(1) + ".jpg",
+                  EncodeJpeg(picture, 94));
     }
 }
 
@@ -64,7 +67,7 @@ void MakeGlowPicture(Job& job) {
     const Picture glow = Picture::Paint(256, 256, [](glm::vec2 uv) {
         const glm::vec2 swirled = uv * 5.0f + 0.5f * Noise(uv * 3.0f, 3);
         const float crust = glm::smoothstep(0.02f, 0.6f, std::abs(FractalNoise(swirled, 3, 5)));
-        return glm::mix(Rgb(0xFFE9B0), Rgb(0xB8481C), crust);
+        return glm::mix(Rgb(0xFFE9B0), Rgb(0xD87020), crust);
     });
     job.Write("Assets/GameMain/Textures/Drum/Glow.jpg", EncodeJpeg(glow));
 }

@@ -165,7 +165,12 @@ DrumType DrumType::Load(Job& job, const std::string& name) {
         if (entry.at("name") != name) {
             continue;
         }
-        DrumType type{name, entry.at("height"), entry.at("face"), entry.at("ears"), entry.at("figures"), {entry.at("alloy"), entry.at("patina")}};
+        DrumType type{name,
+                      entry.at("height"),
+                      entry.at("face"),
+                      entry.at("ears"),
+                      entry.at("figures"),
+                      {entry.at("alloy"), entry.at("patina")}};
         for (const auto& run : entry.at("wall")) {
             auto& points = type.wall.emplace_back();
             for (const auto& point : run) {

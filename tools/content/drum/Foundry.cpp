@@ -22,14 +22,18 @@ const Material kGlowing{.name = "Glowing", .emission = {1, 0.45f, 0.1f}};
 
 /// Pushes the surface in and out, as a hand leaves clay.
 Mesh& Roughen(Mesh& mesh, float depth, float fineness) {
-    return mesh.Edit([&](Vertex& vertex) {
-        const glm::vec3 at = vertex.position * fineness;
-        vertex.position += depth * glm::vec3(FractalNoise(at, 2), FractalNoise(at + 17.0f, 2), FractalNoise(at + 41.0f, 2));
-    }).SmoothNormals(50);
+    return mesh
+        .Edit([&](Vertex& vertex) {
+            const glm::vec3 at = vertex.position * fineness;
+            vertex.position +=
+                depth * glm::vec3(FractalNoise(at, 2), FractalNoise(at + 17.0f, 2), FractalNoise(at + 41.0f, 2));
+        })
+        .SmoothNormals(50);
 }
 
 Mesh Clay(const Profile& profile, unsigned colour, float fromDegrees = 0, float toDegrees = 360) {
-    Mesh clay = Lathe(profile, static_cast<int>((toDegrees - fromDegrees) / 6), fromDegrees, toDegrees).Paint(Rgb(colour));
+    Mesh clay =
+        Lathe(profile, static_cast<int>((toDegrees - fromDegrees) / 6), fromDegrees, toDegrees).Paint(Rgb(colour));
     return Mottle(Roughen(clay, 0.003f, 22), 0.2f, {9, 26, 9});
 }
 
@@ -59,7 +63,9 @@ ModelNode Ground(float y) {
         rings.emplace_back(0.04f * static_cast<float>(ring), 0);
     }
     Mesh ground = Lathe(rings, 72).Edit([](Vertex& vertex) {
-        vertex.colour = Rgb(0x4A392A, glm::smoothstep(1.15f, 0.5f, glm::length(vertex.position) + 0.05f * Noise(vertex.position * 5.0f)));
+        vertex.colour =
+            Rgb(0x4A392A,
+                glm::smoothstep(1.15f, 0.5f, glm::length(vertex.position) + 0.05f * Noise(vertex.position * 5.0f)));
         vertex.position.y = 0.006f * FractalNoise(vertex.position * 9.0f, 2);
     });
     Mottle(ground.SmoothNormals(), 0.18f, glm::vec3(7)).Scale({1.2f, 1, 0.8f});
@@ -75,7 +81,11 @@ Mesh Course(Random& random, float radius, float y, float shift, float gapDegrees
         const glm::vec4 colour = glm::mix(Rgb(0x6B4631), Rgb(0x9A6C48), random.Between(0, 1));
         const glm::vec3 askew = random.Between(glm::vec3(-2), glm::vec3(2));
         if (std::abs(degrees) > gapDegrees) {
-            course.Add(RoundedBox({radius * 0.42f, 0.06f, 0.07f}, 0.008f).Paint(colour).Rotate(askew).Move({0, y, radius}).Rotate({0, degrees, 0}));
+            course.Add(RoundedBox({radius * 0.42f, 0.06f, 0.07f}, 0.008f)
+                           .Paint(colour)
+                           .Rotate(askew)
+                           .Move({0, y, radius})
+                           .Rotate({0, degrees, 0}));
         }
     }
     return Mottle(course, 0.18f, glm::vec3(25));
@@ -109,8 +119,22 @@ Mesh Bellows() {
 
 /// The half at x > 0 of the outer mould, which stands on y = 0.
 Mesh MouldHalf() {
-    const Profile outside = Spline<glm::vec2>({{0.04f, 0.345f}, {0.17f, 0.335f}, {0.245f, 0.3f}, {0.265f, 0.23f}, {0.24f, 0.14f}, {0.27f, 0.05f}, {0.285f, 0}}, 6);
-    const Profile inside = Spline<glm::vec2>({{0.235f, 0}, {0.21f, 0.06f}, {0.18f, 0.13f}, {0.21f, 0.22f}, {0.19f, 0.275f}, {0.14f, 0.285f}, {0.04f, 0.285f}}, 6);
+    const Profile outside = Spline<glm::vec2>({{0.04f, 0.345f},
+                                               {0.17f, 0.335f},
+                                               {0.245f, 0.3f},
+                                               {0.265f, 0.23f},
+                                               {0.24f, 0.14f},
+                                               {0.27f, 0.05f},
+                                               {0.285f, 0}},
+                                              6);
+    const Profile inside = Spline<glm::vec2>({{0.235f, 0},
+                                              {0.21f, 0.06f},
+                                              {0.18f, 0.13f},
+                                              {0.21f, 0.22f},
+                                              {0.19f, 0.275f},
+                                              {0.14f, 0.285f},
+                                              {0.04f, 0.285f}},
+                                             6);
     Mesh half = Clay(outside, 0xA9805A, -90, 90);
     half.Add(Clay(inside, 0x54402F, -90, 90).Edit([](Vertex& vertex) {
         vertex.colour *= glm::vec4(glm::vec3(1 + 0.25f * std::sin(vertex.position.y * 190)), 1);
@@ -127,7 +151,8 @@ Mesh Rope(float radius, float y) {
         std::vector<glm::vec3> path;
         for (float degrees = 0; degrees <= 360; degrees += 2) {
             const float twist = glm::radians(degrees * 26 + phase);
-            path.emplace_back(Placement({}, {0, degrees, 0}) * glm::vec4(0, y + 0.005f * std::sin(twist), -radius - 0.005f * std::cos(twist), 1));
+            path.emplace_back(Placement({}, {0, degrees, 0}) *
+                              glm::vec4(0, y + 0.005f * std::sin(twist), -radius - 0.005f * std::cos(twist), 1));
         }
         rope.Add(Tube(path, {0.007f}, 5).Paint(Rgb(0xCDB27A)));
     }
@@ -135,7 +160,8 @@ Mesh Rope(float radius, float y) {
 }
 
 Mesh Funnel(float radius, glm::vec3 position) {
-    const Profile unit = Spline<glm::vec2>({{0.2f, 0.1f}, {0.55f, 0.5f}, {0.8f, 1}, {1, 1}, {0.8f, 0.4f}, {0.7f, 0}, {0.95f, -0.3f}}, 3);
+    const Profile unit =
+        Spline<glm::vec2>({{0.2f, 0.1f}, {0.55f, 0.5f}, {0.8f, 1}, {1, 1}, {0.8f, 0.4f}, {0.7f, 0}, {0.95f, -0.3f}}, 3);
     Mesh funnel = Lathe(unit, 24).Scale(radius).Move(position).Paint(Rgb(0x8D6847));
     return Mottle(Roughen(funnel, 0.002f, 30), 0.2f, glm::vec3(25));
 }
@@ -143,12 +169,13 @@ Mesh Funnel(float radius, glm::vec3 position) {
 /// A cast that the metal did not fill: slumped, with a ragged gap in its front.
 Mesh SpoiltCast(const DrumType& type) {
     DrumSurfaces drum = WholeDrum(type);
-    Mesh whole = drum.body.Add(drum.inside).Add(HeightField(glm::vec2(-0.46f), glm::vec2(0.46f), {36, 36}, [&](glm::vec2) {
-        return type.HeightAt(0);
-    }).Edit([&](Vertex& vertex) {
-        const float within = std::min(type.face / std::hypot(vertex.position.x, vertex.position.z), 1.0f);
-        vertex.position *= glm::vec3(within, 1, within);
-    }));
+    Mesh whole =
+        drum.body.Add(drum.inside).Add(HeightField(glm::vec2(-0.46f), glm::vec2(0.46f), {36, 36}, [&](glm::vec2) {
+                                           return type.HeightAt(0);
+                                       }).Edit([&](Vertex& vertex) {
+            const float within = std::min(type.face / std::hypot(vertex.position.x, vertex.position.z), 1.0f);
+            vertex.position *= glm::vec3(within, 1, within);
+        }));
     Mesh cast{whole.vertices};
     for (std::size_t i = 0; i < whole.indices.size(); i += 3) {
         const glm::vec3 at = whole.vertices[whole.indices[i]].position;
@@ -160,7 +187,8 @@ Mesh SpoiltCast(const DrumType& type) {
     cast.Edit([](Vertex& vertex) {
         vertex.position.y -= kFootHeight;
         vertex.position.y *= 0.92f + 0.22f * vertex.position.x;
-        vertex.colour = glm::mix(Rgb(0x2E2925), Rgb(0x9A6E44), glm::smoothstep(-0.4f, 0.5f, FractalNoise(vertex.position * 6.0f, 3)));
+        vertex.colour = glm::mix(Rgb(0x2E2925), Rgb(0x9A6E44),
+                                 glm::smoothstep(-0.4f, 0.5f, FractalNoise(vertex.position * 6.0f, 3)));
     });
     return Roughen(cast, 0.016f, 8).Scale(0.5f);
 }
@@ -172,18 +200,25 @@ std::vector<ModelNode> SmeltingFurnace() {
     Mesh still = Bellows();
     for (int row = 0; row < 6; ++row) {
         const auto up = static_cast<float>(row);
-        still.Add(Course(random, 0.31f - 0.0014f * up * up, kFloor + 0.032f + 0.065f * up, row % 2 == 0 ? 0.5f : 0, row < 3 ? 20 : -1));
+        still.Add(Course(random, 0.31f - 0.0014f * up * up, kFloor + 0.032f + 0.065f * up, row % 2 == 0 ? 0.5f : 0,
+                         row < 3 ? 20 : -1));
     }
-    still.Add(Clay(Spline<glm::vec2>({{0, -0.12f}, {0.12f, -0.1f}, {0.165f, 0.02f}, {0.19f, 0.025f}, {0.185f, -0.06f}, {0.13f, -0.17f}}, 5), 0x3D332E));
+    still.Add(
+        Clay(Spline<glm::vec2>(
+                 {{0, -0.12f}, {0.12f, -0.1f}, {0.165f, 0.02f}, {0.19f, 0.025f}, {0.185f, -0.06f}, {0.13f, -0.17f}}, 5),
+             0x3D332E));
     still.Add(Scatter(46, {0, 0.15f}, 0.1f, 0.036f, 0x26211F).Move({-0.52f, kFloor + 0.01f, -0.26f}));
     still.Add(Scatter(30, {0.4f, 0.75f}, 0, 0.014f, 0x4B3C30).Move({0, kFloor, 0}));
 
     Mesh embers = Lathe({{0, -0.13f}, {0.24f, -0.13f}, {0.27f, kFloor}}, 24);
     embers.Add(Scatter(44, {0.19f, 0.23f}, 0.01f, 0.03f, 0xFFFFFF).Move({0, -0.11f, 0}));
     embers.Add(Scatter(22, {0, 0.09f}, 0.06f, 0.028f, 0xFFFFFF).Move({0, kFloor + 0.015f, 0.29f}));
-    embers.Edit([](Vertex& vertex) { vertex.uv = glm::vec2(vertex.position.x, vertex.position.y + vertex.position.z) * 2.5f; });
+    embers.Edit(
+        [](Vertex& vertex) { vertex.uv = glm::vec2(vertex.position.x, vertex.position.y + vertex.position.z) * 2.5f; });
 
-    const Mesh rod = Tube({{0, 0, 0}, {0.22f, 0, 0}}, {0.011f}).Add(Tube({{0.22f, 0, -0.07f}, {0.22f, 0, 0.07f}}, {0.014f})).Paint(Rgb(0xA97C4B));
+    const Mesh rod = Tube({{0, 0, 0}, {0.22f, 0, 0}}, {0.011f})
+                         .Add(Tube({{0.22f, 0, -0.07f}, {0.22f, 0, 0.07f}}, {0.014f}))
+                         .Paint(Rgb(0xA97C4B));
     std::vector<ModelNode> nodes{
         Ground(kFloor),
         {"Furnace", {{still, kMatt}}},
@@ -194,7 +229,8 @@ std::vector<ModelNode> SmeltingFurnace() {
     Mesh stock;
     glm::vec3 place(-0.5f, kFloor + 0.02f, 0.2f);
     for (const auto& [name, colour] : {std::pair{"Copper", 0xD9814F}, {"Tin", 0xE2E2DC}, {"Lead", 0x7C848E}}) {
-        stock.Add(Ingot(colour).Move(place + glm::vec3(0, 0, 0.04f))).Add(Ingot(colour).Move(place - glm::vec3(0, 0, 0.04f)));
+        stock.Add(Ingot(colour).Move(place + glm::vec3(0, 0, 0.04f)))
+            .Add(Ingot(colour).Move(place - glm::vec3(0, 0, 0.04f)));
         nodes.push_back({name, {{Ingot(colour), kMetal}}, place + glm::vec3(0, 0.04f, 0), {0, 80, 0}});
         place += glm::vec3(-0.17f, 0, -0.1f);
     }
@@ -207,13 +243,17 @@ std::vector<ModelNode> PouringFloor() {
     Mesh mould = MouldHalf().Move({0.004f, 0, 0});
     mould.Add(Mesh(mould).Rotate({0, 180, 0})).Rotate({0, 22, 0});
     mould.Add(Rope(0.271f, 0.235f)).Add(Rope(0.25f, 0.135f)).Add(Rope(0.252f, 0.113f));
-    mould.Add(Funnel(0.085f, {0, 0.35f, 0})).Add(Funnel(0.03f, {0.16f, 0.338f, -0.04f})).Add(Funnel(0.03f, {-0.16f, 0.338f, -0.04f}));
+    mould.Add(Funnel(0.085f, {0, 0.35f, 0}))
+        .Add(Funnel(0.03f, {0.16f, 0.338f, -0.04f}))
+        .Add(Funnel(0.03f, {-0.16f, 0.338f, -0.04f}));
     mould.Add(Course(random, 0.33f, 0.02f, 0)).Add(Scatter(34, {0.42f, 0.8f}, 0, 0.016f, 0x5B4838));
     const auto stream = Spline<glm::vec3>({{0, 0, 0}, {0.022f, -0.02f, 0}, {0.036f, -0.1f, 0}, {0.04f, -0.22f, 0}}, 5);
     return {
         Ground(kFloor),
         {"Mould", {{mould, kMatt}}, {0, kFloor, 0}},
-        {"Seam", {{Lathe({{0, 0.32f}, {0.2f, 0.305f}, {0.245f, 0.24f}, {0.22f, 0.14f}, {0.26f, 0}}), kGlowing}}, {0, kFloor, 0}},
+        {"Seam",
+         {{Lathe({{0, 0.32f}, {0.2f, 0.305f}, {0.245f, 0.24f}, {0.22f, 0.14f}, {0.26f, 0}}), kGlowing}},
+         {0, kFloor, 0}},
         {"Pool", {{Pool(0.062f), kGlowing}}, {0, kFloor + 0.42f, 0}},
         {"Stream", {{Tube(stream, {0.014f, 0.008f, 0.007f}), kGlowing}}, {-0.04f, 0.15f, 0}},
     };
@@ -221,15 +261,21 @@ std::vector<ModelNode> PouringFloor() {
 
 std::vector<ModelNode> Ladle() {
     const glm::vec3 middle(-0.115f, 0, 0);
-    Mesh bowl = Clay(Spline<glm::vec2>({{0, -0.085f}, {0.06f, -0.07f}, {0.083f, 0.005f}, {0.097f, 0.005f}, {0.08f, -0.075f}, {0, -0.105f}}, 4), 0x4A3E37);
+    Mesh bowl = Clay(
+        Spline<glm::vec2>(
+            {{0, -0.085f}, {0.06f, -0.07f}, {0.083f, 0.005f}, {0.097f, 0.005f}, {0.08f, -0.075f}, {0, -0.105f}}, 4),
+        0x4A3E37);
     bowl.Edit([](Vertex& vertex) {
-        const float lip = glm::smoothstep(0.06f, 0.1f, vertex.position.x) * glm::smoothstep(0.045f, 0.0f, std::abs(vertex.position.z));
-        vertex.position += glm::vec3(0.026f, -0.008f, 0) * lip * glm::smoothstep(-0.05f, 0.0f, vertex.position.y);
-    }).SmoothNormals();
+            const float lip = glm::smoothstep(0.06f, 0.1f, vertex.position.x) *
+                              glm::smoothstep(0.045f, 0.0f, std::abs(vertex.position.z));
+            vertex.position += glm::vec3(0.026f, -0.008f, 0) * lip * glm::smoothstep(-0.05f, 0.0f, vertex.position.y);
+        })
+        .SmoothNormals();
     bowl.Add(Torus(0.094f, 0.007f).Paint(Rgb(0x24211F)).Move({0, -0.035f, 0}));
     bowl.Add(Tube({{-0.09f, -0.035f, 0.02f}, {-0.26f, -0.02f, 0.1f}}, {0.009f}).Paint(Rgb(0x35312E)));
     bowl.Add(Tube({{-0.25f, -0.021f, 0.095f}, {-0.52f, 0.003f, 0.222f}}, {0.015f, 0.018f}, 12).Paint(Rgb(0x96683B)));
-    return {{"Bowl", {{bowl.Move(middle), kMatt}}}, {"Melt", {{Pool(0.082f), kGlowing}}, middle - glm::vec3(0, 0.016f, 0)}};
+    return {{"Bowl", {{bowl.Move(middle), kMatt}}},
+            {"Melt", {{Pool(0.082f), kGlowing}}, middle - glm::vec3(0, 0.016f, 0)}};
 }
 
 std::vector<ModelNode> CastResult(const DrumType& spoilt) {
@@ -238,14 +284,29 @@ std::vector<ModelNode> CastResult(const DrumType& spoilt) {
     Mesh opened = MouldHalf().Scale(0.82f).Rotate({0, 40, 0}).Move({0.42f, 0, -0.16f});
     opened.Add(Mesh(opened).Scale({-1, 1, 1})).Add(Scatter(40, {0.32f, 0.7f}, 0, 0.022f, 0x8D6847));
 
-    const Mesh plinth = Lathe({{0, 0}, {0.25f, 0}, {0.25f, 0}, {0.26f, -0.012f}, {0.25f, -0.03f}, {0.235f, -0.045f}, {0.28f, -0.075f}, {0.28f, -0.09f}}, 48);
-    const ModelNode success{"success",
-                            {{plinth, {.name = "Lacquer", .colour = Rgb(0x6E1A15), .roughness = 0.35f}},
-                             {Torus(0.252f, 0.005f, 48, 6).Add(Torus(0.28f, 0.005f, 48, 6).Move({0, -0.075f, 0})).Paint(Rgb(0xDDB670)), kMetal}},
-                            {0, kTop, 0}};
-    Mesh wreck = SpoiltCast(spoilt).Add(Scatter(16, {0, 0.16f}, 0, 0.035f, 0x6B5038).Scale({1, 0.45f, 0.7f}).Move({-0.08f, 0.008f, 0.33f}));
-    const ModelNode defeated{"defeated", {{wreck, {.name = "Slag", .metallic = 0.7f, .roughness = 0.55f, .doubleSided = true}}}, {0, kGround, 0}};
-    return {Ground(kGround), {"Mould", {{opened, kMatt}}, {0, kGround, 0}}, {.name = "TG_jiaozhu_complete", .children = {success, defeated}}};
+    const Mesh plinth = Lathe({{0, 0},
+                               {0.25f, 0},
+                               {0.25f, 0},
+                               {0.26f, -0.012f},
+                               {0.25f, -0.03f},
+                               {0.235f, -0.045f},
+                               {0.28f, -0.075f},
+                               {0.28f, -0.09f}},
+                              48);
+    const ModelNode success{
+        "success",
+        {{plinth, {.name = "Lacquer", .colour = Rgb(0x6E1A15), .roughness = 0.35f}},
+         {Torus(0.252f, 0.005f, 48, 6).Add(Torus(0.28f, 0.005f, 48, 6).Move({0, -0.075f, 0})).Paint(Rgb(0xDDB670)),
+          kMetal}},
+        {0, kTop, 0}};
+    Mesh wreck = SpoiltCast(spoilt).Add(
+        Scatter(16, {0, 0.16f}, 0, 0.035f, 0x6B5038).Scale({1, 0.45f, 0.7f}).Move({-0.08f, 0.008f, 0.33f}));
+    const ModelNode defeated{"defeated",
+                             {{wreck, {.name = "Slag", .metallic = 0.7f, .roughness = 0.55f, .doubleSided = true}}},
+                             {0, kGround, 0}};
+    return {Ground(kGround),
+            {"Mould", {{opened, kMatt}}, {0, kGround, 0}},
+            {.name = "TG_jiaozhu_complete", .children = {success, defeated}}};
 }
 
 } // namespace Content

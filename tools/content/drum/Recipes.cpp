@@ -2,12 +2,12 @@
 
 #include "base/Format.h"
 #include "base/Text.h"
+#include "tools/content/drum/Backdrop.h"
 #include "tools/content/drum/DrumShell.h"
 #include "tools/content/drum/Figures.h"
-#include "tools/content/drum/Backdrop.h"
 #include "tools/content/drum/Foundry.h"
-#include "tools/content/drum/Tools.h"
 #include "tools/content/drum/Portrait.h"
+#include "tools/content/drum/Tools.h"
 #include "tools/content/frame/RecipeBook.h"
 
 namespace Content {
@@ -36,9 +36,11 @@ void WriteIcon(Job& job, const std::string& name, std::vector<Sitter> sitters, g
 }
 
 /// Fills in one of the templates in Recipes/Drum.
-void WriteEntity(Job& job, const std::string& entity, const std::string& source, const std::string& name, const Finish& finish) {
+void WriteEntity(Job& job, const std::string& entity, const std::string& source, const std::string& name,
+                 const Finish& finish) {
     const auto& [copper, tin, lead] = finish.alloy;
-    const std::string properties = Base::Format(R"("_tong": {0}, "_xi": {1}, "_qian": {2}, "_Patina": {3})", copper / 100, tin / 100, lead / 100, finish.patina);
+    const std::string properties = Base::Format(R"("_tong": {0}, "_xi": {1}, "_qian": {2}, "_Patina": {3})",
+                                                copper / 100, tin / 100, lead / 100, finish.patina);
     const std::string text = Base::Text::Replace(job.ReadText("Recipes/Drum/" + source + ".template"), "$Name", name);
     job.WriteText(kEntities + entity + ".template", Base::Text::Replace(text, "$Finish", properties));
 }
@@ -70,7 +72,8 @@ void MakeDrum(Job& job, std::size_t index) {
     WriteModel(job, type.name, DrumModel(type));
     WriteModel(job, type.name + "Holder", holder);
     WriteEntity(job, type.name, "Drum", type.name, type.finish);
-    job.WriteText(kEntities + type.name + "Holder.template", R"({"template": "Assets/GameMain/Models/Drum/)" + type.name + "Holder.glb\"}");
+    job.WriteText(kEntities + type.name + "Holder.template",
+                  R"({"template": "Assets/GameMain/Models/Drum/)" + type.name + "Holder.glb\"}");
 
     const Ornament ornament(job, type.name);
     const Relief face = Relief::FromHeights(ornament.FaceHeights(600), Edges::Clamp);
@@ -115,7 +118,9 @@ void MakeTools(Job& job) {
     WriteModel(job, "Stamp", Stamp());
     WriteModel(job, "Stand", Stand());
     WriteIcon(job, "Educate0", {{hammer[0].children[0].parts[0].mesh, nullptr, false}}, {80, 0});
-    WriteIcon(job, "Educate1", {{Mesh(polisher[0].parts[0].mesh).Add(polisher[0].parts[1].mesh).Rotate({0, 0, 180}), nullptr, false}}, {25, 55});
+    WriteIcon(job, "Educate1",
+              {{Mesh(polisher[0].parts[0].mesh).Add(polisher[0].parts[1].mesh).Rotate({0, 0, 180}), nullptr, false}},
+              {25, 55});
 }
 
 void MakeFoundry(Job& job) {

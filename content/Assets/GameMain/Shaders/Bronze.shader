@@ -12,7 +12,7 @@ uniform float _Insideglowbutton; // = 0
 
 // _tong, _xi and _qian are the shares of copper, tin and lead. Tin turns copper golden, then pale; lead greys it.
 vec3 AlloyColor(vec3 shares) {
-    vec3 color = mix(vec3(0.80, 0.27, 0.13), vec3(0.78, 0.47, 0.16), smoothstep(0.0, 0.13, shares.y));
+    vec3 color = mix(vec3(0.80, 0.27, 0.13), vec3(0.76, 0.50, 0.19), smoothstep(0.0, 0.11, shares.y));
     color = mix(color, vec3(0.78, 0.77, 0.72), smoothstep(0.11, 0.5, shares.y));
     return mix(color, vec3(0.20, 0.21, 0.23), min(shares.z * 1.5, 1.0));
 }
@@ -43,8 +43,8 @@ void Finish(inout Surface surface) {
     vec3 clay = mix(vec3(0.27, 0.155, 0.085), vec3(0.40, 0.26, 0.15), wear.y) * (0.35 + 0.75 * wear.x * wear.x);
     float rubbed = smoothstep(0.55, 1.0, wear.x);
     vec3 bronze = AlloyColor(shares) * mix(0.3, 1.0, rubbed) * (0.8 + 0.4 * wear.y);
-    float patina = smoothstep(0.0, 0.4, _Patina * 0.8 + wear.y * 0.8 - wear.x * 0.95) * metal;
-    vec3 verdigris = mix(vec3(0.025, 0.06, 0.045), vec3(0.085, 0.21, 0.165), wear.y * wear.y * 1.6);
+    float patina = smoothstep(-0.05, 0.4, _Patina * 0.8 + wear.y * 0.4 - wear.x * 1.3 + 0.45) * metal;
+    vec3 verdigris = mix(vec3(0.022, 0.042, 0.032), vec3(0.07, 0.165, 0.125), wear.y * wear.y * 1.6);
 
     surface.albedo = mix(mix(clay, bronze, metal), verdigris, patina) * ToLinear(_Color.rgb);
     surface.metallic = metal * (1.0 - patina) * 0.94;
