@@ -35,13 +35,15 @@ int main() {
     Place<Light>({}, R"({"shadows": true})").SetEuler({40, 30, 0});
     Place<Light>({3, 1, -2}, R"({"kind": "Point", "range": 4})");
     Place<ParticleSystem>({-4, 0, 0}, R"({"look": "Puff", "prewarm": true, "lifetime": 4, "rate": 5, "size": 1.5})");
-    Place<MeshRenderer>({}, R"({"shape": "Plane", "materials": [{"shader": "Diffuse", "properties": {"_MainTex": "Noise"}}]})", 200);
+    Place<MeshRenderer>(
+        {}, R"({"shape": "Plane", "materials": [{"shader": "Diffuse", "properties": {"_MainTex": "Noise"}}]})", 200);
     for (int index = 0; index < 40; ++index) {
         Place<MeshRenderer>({index % 8 * 2 - 7, 0.5F, index / 8 * 2},
                             R"({"shape": "Sphere", "materials": [{"shader": "Diffuse"}]})");
     }
     SceneObject& metal = Place<MeshRenderer>({0, 2, -1}, R"({"shape": "Sphere", "properties":
-        {"_Metallic": 1, "_Roughness": 0.4, "_NormalMap": "Noise", "_OcclusionMap": "Noise"}})", 4);
+        {"_Metallic": 1, "_Roughness": 0.4, "_NormalMap": "Noise", "_OcclusionMap": "Noise"}})",
+                                             4);
 
     const auto step = [&] { runtime.Step(1.0F / 60); };
     const bool quiet = Bench::PrintFrameAllocations("frame-engine", step);

@@ -62,7 +62,8 @@ bool PrintFrameAllocations(std::string_view name, const std::function<void()>& s
     }
 
 TIMED(glBindFramebuffer, (GLenum target, GLuint name), (target, name))
-TIMED(glBlitFramebuffer, (GLint a, GLint b, GLint c, GLint d, GLint e, GLint f, GLint g, GLint h, GLbitfield i, GLenum j),
+TIMED(glBlitFramebuffer,
+      (GLint a, GLint b, GLint c, GLint d, GLint e, GLint f, GLint g, GLint h, GLbitfield i, GLenum j),
       (a, b, c, d, e, f, g, h, i, j))
 TIMED(glBufferData, (GLenum target, GLsizeiptr size, const void* data, GLenum usage), (target, size, data, usage))
 TIMED(glClear, (GLbitfield buffers), (buffers))

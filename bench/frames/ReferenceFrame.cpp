@@ -18,15 +18,16 @@ constexpr int kColumns = 250;
 constexpr int kRows = 200;
 constexpr int kRuns = 40;
 
-/// A rippled sheet over the middle half of the screen.
+/// A ball, stretched with the screen so that it covers half of it.
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 aUv;
 out vec3 vPosition, vNormal, vTangent;
 out vec2 vUv;
 void main() {
-    vPosition = vec3((aUv * 2.0 - 1.0) * 0.7071, 0.05 * sin(aUv.x * 20.0));
-    vNormal = vec3(cos(aUv.x * 20.0), 0.0, -1.4);
-    vTangent = vec3(1.4, 0.0, vNormal.x);
+    vec2 angles = (aUv - 0.5) * vec2(6.2832, 3.1416);
+    vNormal = vec3(sin(angles.x) * cos(angles.y), sin(angles.y), -cos(angles.x) * cos(angles.y));
+    vTangent = vec3(cos(angles.x), 0.0, sin(angles.x));
+    vPosition = vNormal * 0.8;
     vUv = aUv;
     gl_Position = vec4(vPosition, 1.0) * (2.0 + vPosition.z);
 })";
@@ -74,6 +75,7 @@ void MakeTarget() {
     }
     glViewport(0, 0, kWidth, kHeight);
     glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
 }
 
 GLuint MakeProgram() {
@@ -92,7 +94,8 @@ GLuint MakeProgram() {
 
 void MakeTexture(GLuint program, const char* sampler, int unit, GLenum target, int side) {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(side) * side);
-    std::ranges::generate(pixels, [random = std::mt19937(unit)]() mutable { return (random() & 0x1F1F1FU) ^ 0xFFE07070U; });
+    std::ranges::generate(pixels,
+                          [random = std::mt19937(unit)]() mutable { return (random() & 0x1F1F1FU) ^ 0xFFE07070U; });
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(target, Generate(glGenTextures));
     const bool cube = target == GL_TEXTURE_CUBE_MAP;
@@ -101,11 +104,11 @@ void MakeTexture(GLuint program, const char* sampler, int unit, GLenum target, i
                      GL_UNSIGNED_BYTE, pixels.data());
     }
     glGenerateMipmap(target);
-    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, cube ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
     glUniform1i(glGetUniformLocation(program, sampler), unit);
 }
 
-void MakeSheet() {
+void MakeGrid() {
     std::vector<glm::vec2> corners;
     std::vector<GLuint> indices;
     for (GLuint row = 0; row <= kRows; ++row) {
@@ -121,7 +124,8 @@ void MakeSheet() {
     glBindBuffer(GL_ARRAY_BUFFER, Generate(glGenBuffers));
     glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(corners))), corners.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Generate(glGenBuffers));
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(indices))), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(indices))), indices.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
 }
@@ -137,7 +141,7 @@ double ReferenceFrameSeconds() {
     MakeTexture(program, "uNormal", 1, GL_TEXTURE_2D, 1024);
     MakeTexture(program, "uFinish", 2, GL_TEXTURE_2D, 1024);
     MakeTexture(program, "uEnvironment", 3, GL_TEXTURE_CUBE_MAP, 128);
-    MakeSheet();
+    MakeGrid();
 
     const double seconds = BestSeconds(kRuns, [] {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -6,7 +6,9 @@ uniform vec2 uTexel;
 in vec2 vUv;
 out vec4 oColor;
 
-float Brightness(float x, float y) { return textureLod(uPicture, vUv + vec2(x, y) * uTexel, 0.0).g; }
+float Brightness(float x, float y) {
+    return dot(textureLod(uPicture, vUv + vec2(x, y) * uTexel, 0.0).rgb, vec3(0.35, 0.55, 0.1));
+}
 
 void main() {
 #ifdef FILTER

@@ -20,12 +20,17 @@ TEST(WindowEventsTest, PositionsBecomePixelsFromTheBottomLeft) {
         {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .state = SDL_PRESSED, .x = 10, .y = 0}});
     EXPECT_EQ(click.button, MouseButton::Right);
     EXPECT_LT(glm::distance(click.position, Vec2(21, 99)), 0.01F);
-    EXPECT_EQ(Translated<TouchEvent>({.tfinger = {.type = SDL_FINGERUP, .x = 0.25F, .y = 0.75F}}).position, Vec2(50, 25));
+    EXPECT_EQ(Translated<TouchEvent>({.tfinger = {.type = SDL_FINGERUP, .x = 0.25F, .y = 0.75F}}).position,
+              Vec2(50, 25));
 }
 
 TEST(WindowEventsTest, RunsOfKeysEndWhereTheyShould) {
-    for (const auto& [code, key] : {std::pair(SDL_SCANCODE_Z, Key::Z), {SDL_SCANCODE_9, Key::Digit9}, {SDL_SCANCODE_0, Key::Digit0},
-                                    {SDL_SCANCODE_KP_9, Key::Keypad9}, {SDL_SCANCODE_F12, Key::F12}, {SDL_SCANCODE_AC_BACK, Key::Escape}}) {
+    for (const auto& [code, key] : {std::pair(SDL_SCANCODE_Z, Key::Z),
+                                    {SDL_SCANCODE_9, Key::Digit9},
+                                    {SDL_SCANCODE_0, Key::Digit0},
+                                    {SDL_SCANCODE_KP_9, Key::Keypad9},
+                                    {SDL_SCANCODE_F12, Key::F12},
+                                    {SDL_SCANCODE_AC_BACK, Key::Escape}}) {
         EXPECT_EQ(Translated<KeyEvent>({.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = code}}}).key, key);
     }
 }

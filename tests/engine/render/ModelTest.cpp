@@ -1,6 +1,7 @@
+#include "engine/render/Model.h"
+
 #include "base/Text.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Model.h"
 #include "engine/render/Texture.h"
 #include "tests/engine/render/RenderTest.h"
 

@@ -22,8 +22,8 @@ protected:
 
     /// A quad four units across that faces the camera.
     Engine::SceneObject* Quad(std::string_view material, Engine::Vec3 position = {}) {
-        Engine::SceneObject* quad = Spawn(
-            Base::Format(R"({{"scale": 4, "components": {{"MeshRenderer": {{"shape": "Quad", "materials": [{0}]}}}}}})", material));
+        Engine::SceneObject* quad = Spawn(Base::Format(
+            R"({{"scale": 4, "components": {{"MeshRenderer": {{"shape": "Quad", "materials": [{0}]}}}}}})", material));
         quad->SetPosition(position);
         return quad;
     }

@@ -38,7 +38,8 @@ TEST_F(RenderTest, CamerasStackByDepthAndSeeOnlyTheirLayers) {
     EXPECT_THAT(Shot().At(80, 50), IsColor(0));
 
     auto* second = Spawn(R"({"position": [0, 0, -10], "components": {"Camera":
-        {"orthographic": true, "clear": "Depth", "layers": ["UI"], "depth": 1, "antiAliasing": false}}})")->Get<Camera>();
+        {"orthographic": true, "clear": "Depth", "layers": ["UI"], "depth": 1, "antiAliasing": false}}})")
+                       ->Get<Camera>();
     EXPECT_THAT(Shot().At(60, 50), IsColor(0xFFFFFF));
     EXPECT_THAT(Shot().At(40, 50), IsColor(0xFF0000));
     second->SetDepth(-1);
@@ -98,7 +99,8 @@ TEST_F(RenderTest, ShadowsFollowCastersThatMoveSettleAndGo) {
 TEST_F(RenderTest, LampsEndAtTheirRangeAndCone) {
     Spawn(kNoAmbient);
     Quad(kGrey)->SetLocalScale(Vec3(10));
-    auto* lamp = Spawn(R"({"position": [0, 0, -1], "components": {"Light": {"kind": "Point", "range": 4}}})")->Get<Light>();
+    auto* lamp =
+        Spawn(R"({"position": [0, 0, -1], "components": {"Light": {"kind": "Point", "range": 4}}})")->Get<Light>();
     EXPECT_GT(Shot().At(70, 50).r, 30);
     EXPECT_THAT(Shot().At(95, 50), IsColor(0));
     lamp->kind = LightKind::Spot;
@@ -109,7 +111,8 @@ TEST_F(RenderTest, LampsEndAtTheirRangeAndCone) {
 TEST_F(RenderTest, MetalMirrorsTheEnvironmentAndTheSkyAndHazeShowIt) {
     Spawn(R"({"components": {"Environment": {"zenith": "#0000C0", "horizon": "#606060", "ground": "#00C000",
         "panels": [{"yaw": 90, "elevation": 0, "color": "#FF0000"}], "hazeStart": 20, "hazeEnd": 30, "hazeColor": "#FFFF00"}}})");
-    Spawn(R"({"scale": 6, "components": {"MeshRenderer": {"shape": "Sphere", "properties": {"_Metallic": 1, "_Roughness": 0.1}}}})");
+    Spawn(
+        R"({"scale": 6, "components": {"MeshRenderer": {"shape": "Sphere", "properties": {"_Metallic": 1, "_Roughness": 0.1}}}})");
     Quad(kRed, {-5, 0, 25});
     camera->SetClear(CameraClear::Sky);
     const Bitmap shot = Shot();
@@ -178,7 +181,8 @@ TEST_F(RenderTest, ASpriteHasItsPicturesSizeAndFlips) {
 
 TEST_F(RenderTest, AnOutlineGoesRoundTheShapeAndThroughOthersOnlyIfAsked) {
     auto* outline = Spawn(R"({"scale": 4, "components": {"Outline": {"color": "#00FF00", "width": 100},
-        "MeshRenderer": {"shape": "Sphere", "materials": [{"shader": "Unlit"}]}}})")->Get<Outline>();
+        "MeshRenderer": {"shape": "Sphere", "materials": [{"shader": "Unlit"}]}}})")
+                        ->Get<Outline>();
     Quad(kRed, {3, 0, -4});
     EXPECT_THAT(Shot().At(25, 50), IsColor(0x00FF00));
     EXPECT_THAT(Shot().At(45, 50), IsColor(0xFFFFFF));
