@@ -36,15 +36,34 @@ Mesh Moulding(const Map& map, const Points& profile, unsigned colour) {
 }
 
 ModelNode Table(const Map& map) {
-    Mesh wood = Moulding(map, {{0.7f, 0.7f}, {5.6f, 0.7f}}, 0x47160F);
-    wood.Add(Moulding(map, {{6.2f, 0.7f}, {7, 0.4f}, {7.3f, -0.4f}, {7.3f, -2.2f}, {5.6f, -3}, {5.6f, -8}}, 0x3A130E));
+    Mesh wood = Moulding(map,
+                         {{0, -0.3f},
+                          {0, 0.2f},
+                          {6.6f, 0.2f},
+                          {7.2f, -0.2f},
+                          {7.4f, -1},
+                          {7.4f, -2.4f},
+                          {5.6f, -3.2f},
+                          {5.6f, -8},
+                          {6.2f, -8.3f},
+                          {6.2f, -9}},
+                         0x42160F);
     for (const glm::vec2 corner : Corners(map, 1)) {
-        wood.Add(Box({8, 36, 8}).Move({corner.x, -22, corner.y}).Paint(Rgb(0x2C0F0B)));
+        wood.Add(Box({8, 36, 8}).Move({corner.x, -22, corner.y}).Paint(Rgb(0x30100B)));
     }
-    Mesh bronze = Moulding(map, {{0, -0.3f}, {0, 0.7f}, {0.25f, 0.95f}, {0.55f, 0.95f}, {0.7f, 0.7f}}, 0xC9A45C);
-    bronze.Add(Moulding(map, {{5.6f, 0.7f}, {5.75f, 0.9f}, {6.05f, 0.9f}, {6.2f, 0.7f}}, 0xC9A45C));
-    bronze.Add(Moulding(map, {{5.6f, -8}, {6.1f, -8.3f}, {6.1f, -9}, {5, -9}}, 0xA8853F));
-    return {"Table", {{wood, {.name = "Lacquer", .roughness = 1}}, {bronze, {.name = "Bronze", .roughness = 1}}}};
+    return {"Table", {{wood, {.name = "Lacquer", .roughness = 1}}}};
+}
+
+/// The table's top, whose picture runs across it. Its inlaid lines stay smooth in a picture, where thin triangles would
+/// flicker: the camera does not smooth edges, as that would blur the lettering.
+ModelNode Rim(const Map& map) {
+    constexpr float kInner = -0.6f;
+    constexpr float kOuter = 6.9f;
+    Mesh rim = Moulding(map, {{kInner, 0.3f}, {kOuter, 0.3f}}, 0xFFFFFF).Edit([&](Vertex& vertex) {
+        const float outset = std::abs(vertex.position.x - map.Centre().x) - map.Size().x / 2;
+        vertex.uv = {0.5f, (outset - kInner) / (kOuter - kInner)};
+    });
+    return {"Rim", {{rim}}};
 }
 
 /// A pool of light on the gallery's floor, fading into the dark.
@@ -98,7 +117,7 @@ ModelNode Bridge(const Map& map) {
 void WriteFurniture(Job& job) {
     const Map map = Map::Load(job);
     job.Write(AssetName("Models", "Furniture.glb"),
-              EncodeGlb({Table(map), Floor(map), Edge(map, Relief(map)), Bridge(map)}));
+              EncodeGlb({Table(map), Rim(map), Floor(map), Edge(map, Relief(map)), Bridge(map)}));
 }
 
 } // namespace Content::SandTable

@@ -120,7 +120,8 @@ Picture PaintTile(const Map& map, const Relief& relief, glm::vec2 low, glm::vec2
         constexpr float kContourInterval = 0.25f;
         const float toContour = std::abs(glm::fract(height / kContourInterval) - 0.5f) * kContourInterval;
         const float pixelsToContour = toContour / std::max(glm::length(slope) * kStep, 1e-5f);
-        colour *= 1 - 0.09f * (1 - glm::smoothstep(0.3f, 1.1f, pixelsToContour));
+        const float gentle = 1 - glm::smoothstep(0.3f, 0.9f, glm::length(slope)); // Crowded contours would shimmer.
+        colour *= 1 - 0.09f * gentle * (1 - glm::smoothstep(0.3f, 1.1f, pixelsToContour));
 
         const glm::vec4 line = lines.Sample(uv);
         colour = glm::mix(colour, glm::vec3(line), line.a);

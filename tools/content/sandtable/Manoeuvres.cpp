@@ -124,11 +124,8 @@ void Manoeuvres::Act(const Beat& beat) {
     for (const auto& way : beat.flights) {
         AddFlight(beat, Route(m_Map.Locate(way)));
     }
-    if (beat.night) {
-        m_Curves.Key("", "parameter.night", beat.start, 0);
-        m_Curves.Key("", "parameter.night", beat.start + 2, 1, "inOut");
-        m_Curves.Key("", "parameter.night", beat.end - 1.5, 1);
-        m_Curves.Key("", "parameter.night", beat.end, 0, "inOut");
+    for (const double time : {beat.start + 2.5, beat.end}) {
+        m_Curves.Key("", "parameter.night", time, beat.night ? 1 : 0, "inOut");
     }
 }
 

@@ -39,7 +39,7 @@ Value Camera(const Beats& beats, const Framing& frame) {
     };
     for (const Beat* const& beat : beats) {
         const auto yaw = [](double time) {
-            return static_cast<float>(7 * std::sin(time * glm::two_pi<double>() / 74));
+            return static_cast<float>(5 * std::sin(time * glm::two_pi<double>() / 74));
         };
         const bool followsOn = &beat != beats.data() && (&beat)[-1]->end > beat->start - 0.01;
         const double arrival = beat->start + (followsOn ? kCameraTravel : 0);

@@ -30,7 +30,7 @@ void WriteBoard(Job& job) {
     for (int tile = 0; tile < kTileCount; ++tile) {
         const std::string path = "Land/" + land.Append(TileObject(tile))["name"].AsText();
         night.Key(path, "material._Color", 0, "#FFFFFF");
-        night.Key(path, "material._Color", 1, "#8C9BC4");
+        night.Key(path, "material._Color", 1, "#8397D6");
     }
 
     Signs signs(job, relief);

@@ -140,7 +140,13 @@ float Relief::Height(glm::vec2 at) const {
 }
 
 glm::vec3 Relief::Smoothed(glm::vec2 at, float lift) const {
-    return {at.x, Outline(at) + lift, at.y};
+    float sum = 0;
+    for (int row = -2; row <= 2; ++row) {
+        for (int column = -2; column <= 2; ++column) {
+            sum += Outline(at + 1.3f * glm::vec2(column, row));
+        }
+    }
+    return {at.x, sum / 25 + lift, at.y};
 }
 
 } // namespace Content::SandTable

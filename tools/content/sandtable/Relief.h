@@ -15,7 +15,7 @@ public:
     /// `lift` above the ground.
     [[nodiscard]] glm::vec3 Ground(glm::vec2 at, float lift = 0) const { return {at.x, Height(at) + lift, at.y}; }
 
-    /// Without spurs and gullies: what arrows and flags travel on, so that they do not jitter.
+    /// Averaged over a few kilometres: what arrows and flags travel on, so that they do not jitter.
     [[nodiscard]] glm::vec3 Smoothed(glm::vec2 at, float lift = 0) const;
 
     /// The line of each river, in the map's order, with its meanders.

@@ -10,12 +10,11 @@ namespace {
 
 /// A screen 1080 high shows 50 km from a distance of 100, where a sign has scale 1.
 constexpr float kPixelsPerKilometre = 1080 / 50.0f;
-constexpr float kOversampling = 1.5f;
+constexpr float kOversampling = 2;
 constexpr int kNameOrder = 40;
 constexpr int kFlagOrder = 50;
 
-constexpr std::string_view kHalo = "stroke='#F6EED8' stroke-width='5' stroke-linejoin='round' paint-order='stroke'";
-constexpr std::string_view kBrush = "font-family='LXGW WenKai' font-weight='bold'";
+constexpr std::string_view kPaper = "#F6EED8";
 
 /// Roughly, for a text of size 1.
 float WidthOf(const std::string& text) {
@@ -31,26 +30,34 @@ std::string Lettering(const std::string& text, glm::vec2 centre, float size, std
                         centre.y + 0.35f * size, size, style, text);
 }
 
+/// In the brush face, which is thickened to bear being small, on a halo that sets it off from any ground.
+std::string Brushed(const std::string& text, glm::vec2 centre, float size, std::string_view ink,
+                    std::string_view halo) {
+    const std::string pass = "font-family='LXGW WenKai' font-weight='bold' stroke-linejoin='round' fill='{0}' "
+                             "stroke='{0}' stroke-width='{1}'";
+    return Lettering(text, centre, size, Base::Format(pass, halo, 5.5f)) +
+           Lettering(text, centre, size, Base::Format(pass, ink, 0.7f));
+}
+
 } // namespace
 
 Signs::Drawing Signs::DrawPlace(const Place& place) {
     const bool small = place.kind == "village" || place.kind == "pass";
-    const float size = place.kind == "town" ? 32 : small ? 24 : 27;
+    const float size = place.kind == "town" ? 32 : small ? 25 : 28;
     const glm::vec2 half(WidthOf(place.name) * size / 2 + 4, size / 2 + 5);
     const glm::vec2 centre = place.side == "left"    ? glm::vec2(-half.x - 11, 0)
                              : place.side == "right" ? glm::vec2(half.x + 11, 0)
                                                      : glm::vec2(0, half.y + 7);
     const glm::vec2 topLeft = glm::min(centre - half, glm::vec2(-16));
-    const std::string style =
-        Base::Format("{0} {1} fill='{2}'", kBrush, kHalo, place.kind == "ford" ? "#124A52" : "#231A14");
+    const std::string_view ink = place.kind == "ford" ? "#0B4550" : "#1A120C";
     return {topLeft, glm::max(centre + half, glm::vec2(16)) - topLeft,
-            "<use href='Legend.svg#" + place.kind + "'/>" + Lettering(place.name, centre, size, style)};
+            "<use href='Legend.svg#" + place.kind + "'/>" + Brushed(place.name, centre, size, ink, kPaper)};
 }
 
-Signs::Drawing Signs::DrawName(const std::string& name, float size, std::string_view style) {
+Signs::Drawing Signs::DrawName(const std::string& name, float size, std::string_view ink, std::string_view halo) {
     const glm::vec2 half(WidthOf(name) * size * 0.65f + 4, size / 2 + 6);
-    const std::string spaced = Base::Format("{0} {1} letter-spacing='{2}'", kBrush, style, size / 4);
-    return {-half, 2.0f * half, Lettering(name, {0, 0}, size, spaced)};
+    return {-half, 2.0f * half,
+            Base::Format("<g letter-spacing='{0}'>{1}</g>", size / 4, Brushed(name, {0, 0}, size, ink, halo))};
 }
 
 Signs::Drawing Signs::DrawFlag(const Unit& unit) {
@@ -67,7 +74,7 @@ Signs::Drawing Signs::DrawFlag(const Unit& unit) {
             "<stop offset='.62' stop-opacity='.26'/><stop offset='1' stop-opacity='0'/></linearGradient>",
             unit.side == "red" ? "#C8271C" : "#27549E", cloth) +
             Lettering(unit.name, {2 + width / 2, -52}, kSize,
-                      "font-family='WenQuanYi Micro Hei' fill='#FFF8E6' stroke='#FFF8E6' stroke-width='.6'")};
+                      "font-family='WenQuanYi Micro Hei' fill='#FFF8E6' stroke='#FFF8E6' stroke-width='.3'")};
 }
 
 Value Signs::Sign(const std::string& parent, const std::string& name, const Drawing& drawing, Rank rank,
@@ -82,8 +89,8 @@ Value Signs::Sign(const std::string& parent, const std::string& name, const Draw
     m_Job.Write(picture, EncodePng(DrawSvg(svg, legend.parent_path() / "Sign.svg")));
 
     const std::string path = parent + "/" + name;
-    const Points sizes = rank == Rank::Major ? Points{{0, 0}, {30, 0.35f}, {100, 0.98f}, {200, 1.66f}, {400, 2.6f}}
-                                             : Points{{0, 0}, {30, 0.35f}, {100, 0.98f}, {151, 1.3f}, {160, 0}};
+    const Points sizes = rank == Rank::Major ? Points{{0, 0}, {30, 0.39f}, {100, 1.14f}, {200, 1.95f}, {400, 3}}
+                                             : Points{{0, 0}, {30, 0.39f}, {100, 1.14f}, {151, 1.55f}, {160, 0}};
     for (const glm::vec2 size : sizes) {
         m_Zoom.Key(path, "scale", size.x, Number(size.y));
     }
@@ -116,21 +123,17 @@ Value Signs::NamesOn(const Map& map) {
     for (const River& river : map.rivers) {
         for (std::size_t i = 0; i < river.labels.size(); ++i) {
             add(Base::Format("{0}{1}", river.name, i), river.labels[i],
-                DrawName(river.name, river.minor ? 23 : 30,
-                         Base::Format("{0} stroke-opacity='.75' fill='#1F6672' font-style='italic'", kHalo)),
+                DrawName(river.name, river.minor ? 24 : 31, kPaper, "#2A6C78"),
                 river.minor ? Rank::Minor : Rank::Major);
         }
     }
     for (const Range& range : map.ranges) {
         if (!range.name.empty()) {
-            add(range.name, range.label,
-                DrawName(range.name, 30,
-                         "fill='#F6EED8' stroke='#2B3326' stroke-opacity='.7' stroke-width='4' paint-order='stroke'"),
-                Rank::Major);
+            add(range.name, range.label, DrawName(range.name, 29, kPaper, "#46402C"), Rank::Major);
         }
     }
     for (const Province& province : map.provinces) {
-        add(province.name, province.at, DrawName(province.name, 46, "fill='#3B2C1E' fill-opacity='.55'"), Rank::Major);
+        add(province.name, province.at, DrawName(province.name, 42, "#6B5233", "#DCD8AC"), Rank::Major);
     }
     return Value::Map({{"name", "Names"}, {"children", names}});
 }

@@ -33,7 +33,8 @@ private:
     };
 
     [[nodiscard]] static Drawing DrawPlace(const Place& place);
-    [[nodiscard]] static Drawing DrawName(const std::string& name, float size, std::string_view style);
+    [[nodiscard]] static Drawing DrawName(const std::string& name, float size, std::string_view ink,
+                                          std::string_view halo);
     [[nodiscard]] static Drawing DrawFlag(const Unit& unit);
 
     /// An object with a child "Face" that shows the drawing. A minor sign shrinks away in distant views.
