@@ -1,0 +1,92 @@
+#include "app/shell/procedures/startup/ResourceProcedures.h"
+
+#include "app/shell/procedures/startup/CheckVersionProcedure.h"
+#include "app/shell/procedures/startup/PreloadProcedure.h"
+#include "app/shell/procedures/startup/UpdateResourcesProcedure.h"
+#include "app/shell/services/GMConstant.h"
+#include "app/shell/services/GameFacade.h"
+#include "framework/host/FacadeComp.h"
+#include "framework/host/ZellTools.h"
+#include "framework/resource/host/ResourceComp.h"
+
+namespace GM {
+
+using namespace ZellFramework;
+
+void SplashProcedure::OnEnter() {
+    ZellDebug::Log("Pro >> Splash...");
+}
+
+void SplashProcedure::OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) {
+    if (GameFacade::Facade()->EditorResourceMode()) {
+        ChangeState<PreloadProcedure>();
+    } else if (GameFacade::Resource()->ResourceMode() == ResourceMode::Package) {
+        ChangeState<InitResourcesProcedure>();
+    } else {
+        ChangeState<CheckVersionProcedure>();
+    }
+}
+
+void InitResourcesProcedure::OnEnter() {
+    ZellDebug::Log("Pro >> InitResources...");
+    m_InitResourcesComplete = false;
+    GameFacade::Resource()->InitResources({this, [this] { m_InitResourcesComplete = true; }});
+}
+
+void InitResourcesProcedure::OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) {
+    if (m_InitResourcesComplete) {
+        ChangeState<PreloadProcedure>();
+    }
+}
+
+void UpdateVersionProcedure::OnEnter() {
+    CompleteDownloadsAtOnce();
+    ZellDebug::Log("Pro >> UpdateVersion...");
+    m_UpdateVersionComplete = false;
+    const auto take = [this](std::string_view name) {
+        const int value = performFsm->GetValue<VarInt32>(name);
+        performFsm->RemoveData(name);
+        return value;
+    };
+    const auto onSuccess = [this](const std::string&, const std::string&) { m_UpdateVersionComplete = true; };
+    const auto onFailure = [](const std::string& uri, const std::string& message) {
+        ZellDebug::LogWarning("从 '{0}' 更新版本列表失败: '{1}'", uri, message);
+    };
+    GameFacade::Resource()->UpdateVersionList(take(kVersionListLength), take(kVersionListHashCode),
+                                              take(kVersionListCompressedLength), take(kVersionListCompressedHashCode),
+                                              UpdateVersionListCallbacks({this, onSuccess}, onFailure));
+}
+
+void UpdateVersionProcedure::OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) {
+    if (m_UpdateVersionComplete) {
+        ChangeState<CheckResourcesProcedure>();
+    }
+}
+
+void CheckResourcesProcedure::OnEnter() {
+    ZellDebug::Log("Pro >> CheckResources...");
+    m_UpdateResourceCount.reset();
+    GameFacade::Resource()->CheckResources({this, &CheckResourcesProcedure::OnChecked});
+}
+
+void CheckResourcesProcedure::OnChecked(int /*movedCount*/, int /*removedCount*/, int updateCount,
+                                        std::int64_t totalLength, std::int64_t totalCompressedLength) {
+    using ZellStage::Runtime::ZellTools::GetFileSize;
+    m_UpdateResourceCount = updateCount;
+    ZellDebug::Log(">>>>资源校验完成,整体需要更新的资源数 '{0}' , 压缩后大小 '{1}', 非压缩大小 '{2}'.", updateCount,
+                   GetFileSize(totalCompressedLength), GetFileSize(totalLength));
+}
+
+void CheckResourcesProcedure::OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) {
+    if (!m_UpdateResourceCount) {
+        return;
+    }
+    performFsm->SetData<VarBool>(GMConstant::FsmData_HasCheckRes, true);
+    if (*m_UpdateResourceCount > 0) {
+        ChangeState<UpdateResourcesProcedure>();
+    } else {
+        ChangeState<PreloadProcedure>();
+    }
+}
+
+} // namespace GM

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/shell/procedures/ProcedureBasics.h"
+
+// The short steps of the start-up chain; docs/start-up.md draws all of it.
+
+namespace GM {
+
+/// Picks the chain's path by resource mode.
+class SplashProcedure final : public ZellFramework::BaseProcedure {
+public:
+    void OnEnter() override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+};
+
+/// Package mode: reads the list of the resources that came with the app.
+class InitResourcesProcedure final : public ZellFramework::BaseProcedure {
+public:
+    void OnEnter() override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+
+private:
+    bool m_InitResourcesComplete = false;
+};
+
+/// Downloads the version list that the version check described. After a failure it waits.
+class UpdateVersionProcedure final : public ListeningProcedure {
+public:
+    void OnEnter() override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+
+private:
+    bool m_UpdateVersionComplete = false;
+};
+
+/// Compares the stored resources with the version list.
+class CheckResourcesProcedure final : public ZellFramework::BaseProcedure {
+public:
+    void OnEnter() override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+
+private:
+    void OnChecked(int movedCount, int removedCount, int updateCount, std::int64_t totalLength,
+                   std::int64_t totalCompressedLength);
+
+    /// None until the check is over.
+    std::optional<int> m_UpdateResourceCount;
+};
+
+} // namespace GM

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/shell/procedures/ProcedureBasics.h"
+#include "app/shell/services/update/UpdateLengthData.h"
+
+namespace ZellFramework {
+class IResourceGroup;
+}
+
+namespace GM {
+
+class UpdateResourcePanel;
+
+/// Asks once a run whether the content may be downloaded, then brings the start-up's groups up to date, entering itself
+/// again after each. Declining goes home; a group that fails restarts the app.
+class UpdateResourcesProcedure final : public ListeningProcedure {
+public:
+    void OnEnter() override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    void OnLeave(bool isShutdown) override;
+
+private:
+    /// Null when the first scene gives no template.
+    UpdateResourcePanel* Panel();
+    void Ask(const std::string& sizeText);
+    void UpdateNextGroup();
+    void OnGroupComplete(ZellFramework::IResourceGroup& group, bool result);
+
+    void OnStart(Base::Object* sender, const ZellFramework::ResourceUpdateStartEventArgs& e);
+    void OnChanged(Base::Object* sender, const ZellFramework::ResourceUpdateChangedEventArgs& e);
+    void OnSuccess(Base::Object* sender, const ZellFramework::ResourceUpdateSuccessEventArgs& e);
+    void OnFailure(Base::Object* sender, const ZellFramework::ResourceUpdateFailureEventArgs& e);
+    void SetLength(const std::string& name, int length);
+    void RefreshProgress();
+
+    bool m_UpdateResourcesComplete = false;
+    /// Hundreds of blocks may arrive in one frame, and the panel is told once.
+    bool m_ProgressHasChanged = false;
+    std::int64_t m_UpdateTotalCompressedLength = 0;
+    UpdateLengths m_UpdateLengthData;
+    Base::Ref<UpdateResourcePanel> m_UpdateResourcePanel;
+};
+
+} // namespace GM
