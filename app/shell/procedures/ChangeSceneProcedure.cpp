@@ -7,7 +7,7 @@
 #include "app/shell/services/GMConstant.h"
 #include "app/shell/services/GMUtility.h"
 #include "app/shell/services/GameFacade.h"
-#include "app/ui/panels/LoadingPanelH.h"
+#include "app/ui/panels/LoadingPanels.h"
 #include "app/ui/panels/UIExtension.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/host/EventComp.h"
@@ -88,7 +88,7 @@ void ChangeSceneProcedure::OnUpdate(float /*elapseSeconds*/, float /*realElapseS
 void ChangeSceneProcedure::OnLeave(bool isShutdown) {
     ListeningProcedure::OnLeave(isShutdown);
     if (const auto panel = std::exchange(m_SceneLoadingPanel, nullptr)) {
-        panel->Close(isShutdown);
+        panel->Close(isShutdown, nullptr);
     }
     performFsm->RemoveData(FsmData_NextScene);
 }

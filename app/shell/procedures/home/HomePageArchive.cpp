@@ -4,6 +4,7 @@
 #include "app/shell/services/GameFacade.h"
 #include "app/shell/services/zip/ZipManager.h"
 #include "base/File.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Dispatcher.h"
 #include "engine/scene/Preferences.h"
 #include "framework/host/EventComp.h"
