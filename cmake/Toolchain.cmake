@@ -6,11 +6,14 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
-add_compile_options(-Wall -Wextra -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual -Werror
-                    -Wno-missing-field-initializers)
-# g++ 12 raises these falsely inside the standard library's strings, optionals and vectors.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-stringop-overread
-                    -Wno-array-bounds -Wno-psabi)
+# g++ is the compiler that we ship with, and whose warnings we heed; clang only builds the fuzz targets.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wall -Wextra -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual -Werror
+                        -Wno-missing-field-initializers)
+    # g++ 12 raises these falsely inside the standard library's strings, optionals and vectors.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-stringop-overread
+                        -Wno-array-bounds -Wno-psabi)
+endif()
 # Fused multiply-adds would make generated content differ from one processor to the next.
 add_compile_options(-ffp-contract=off)
 
@@ -21,7 +24,8 @@ if(LANTERNVALE_SANITIZERS)
 endif()
 
 find_program(LANTERNVALE_CCACHE ccache)
-if(LANTERNVALE_CCACHE)
+# clang's precompiled headers hold absolute paths, and cannot be shared between clones.
+if(LANTERNVALE_CCACHE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # With paths made relative, every clone and worktree on a machine shares one cache.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
