@@ -16,7 +16,7 @@ constexpr float kFloor = -0.46f;
 /// The scale at which the app shows a good cast.
 constexpr float kResultScale = 0.35f;
 
-const Material kMatt{.name = "Matt", .roughness = 1};
+const Material kMatt{.name = "Matt", .colour = {0.8f, 0.82f, 0.84f, 1}, .roughness = 1};
 const Material kMetal{.name = "Metal", .metallic = 1, .roughness = 0.42f};
 const Material kGlowing{.name = "Glowing", .emission = {1, 0.45f, 0.1f}};
 
@@ -64,7 +64,7 @@ ModelNode Ground(float y) {
     }
     Mesh ground = Lathe(rings, 72).Edit([](Vertex& vertex) {
         vertex.colour =
-            Rgb(0x4A392A,
+            Rgb(0x382C23,
                 glm::smoothstep(1.15f, 0.5f, glm::length(vertex.position) + 0.05f * Noise(vertex.position * 5.0f)));
         vertex.position.y = 0.006f * FractalNoise(vertex.position * 9.0f, 2);
     });
@@ -154,7 +154,7 @@ Mesh Rope(float radius, float y) {
             path.emplace_back(Placement({}, {0, degrees, 0}) *
                               glm::vec4(0, y + 0.005f * std::sin(twist), -radius - 0.005f * std::cos(twist), 1));
         }
-        rope.Add(Tube(path, {0.007f}, 5).Paint(Rgb(0xCDB27A)));
+        rope.Add(Tube(path, {0.007f}, 5).Paint(Rgb(0xC4A072)));
     }
     return rope;
 }
@@ -166,31 +166,33 @@ Mesh Funnel(float radius, glm::vec3 position) {
     return Mottle(Roughen(funnel, 0.002f, 30), 0.2f, glm::vec3(25));
 }
 
-/// A cast that the metal did not fill: slumped, with a ragged gap in its front.
-Mesh SpoiltCast(const DrumType& type) {
-    DrumSurfaces drum = WholeDrum(type);
-    Mesh whole =
-        drum.body.Add(drum.inside).Add(HeightField(glm::vec2(-0.46f), glm::vec2(0.46f), {36, 36}, [&](glm::vec2) {
-                                           return type.HeightAt(0);
-                                       }).Edit([&](Vertex& vertex) {
-            const float within = std::min(type.face / std::hypot(vertex.position.x, vertex.position.z), 1.0f);
-            vertex.position *= glm::vec3(within, 1, within);
-        }));
+/// Spoils a surface of a drum as metal does that fails to fill the mould: sooty, slumped, with a ragged gap in front.
+Mesh Spoilt(const Mesh& whole) {
+    const auto fromGap = [](glm::vec3 at) {
+        return glm::distance(at, {-0.14f, 0.02f, 0.42f}) + 0.12f * FractalNoise(at * 6.0f, 2) - 0.33f;
+    };
     Mesh cast{whole.vertices};
-    for (std::size_t i = 0; i < whole.indices.size(); i += 3) {
-        const glm::vec3 at = whole.vertices[whole.indices[i]].position;
-        const bool missing = glm::distance(at, {-0.12f, 0.05f, 0.42f}) + 0.14f * FractalNoise(at * 6.0f, 2) < 0.36f;
-        if (!missing && at != glm::vec3(0, at.y, 0) && whole.vertices[whole.indices[i + 2]].position.x != 0) {
-            cast.indices.insert(cast.indices.end(), &whole.indices[i], &whole.indices[i] + 3);
+    for (auto corner = whole.indices.begin(); corner != whole.indices.end(); corner += 3) {
+        if (fromGap(whole.vertices[*corner].position) > 0) {
+            cast.indices.insert(cast.indices.end(), corner, corner + 3);
         }
     }
-    cast.Edit([](Vertex& vertex) {
-        vertex.position.y -= kFootHeight;
-        vertex.position.y *= 0.92f + 0.22f * vertex.position.x;
-        vertex.colour = glm::mix(Rgb(0x2E2925), Rgb(0x9A6E44),
-                                 glm::smoothstep(-0.4f, 0.5f, FractalNoise(vertex.position * 6.0f, 3)));
+    cast.Edit([&](Vertex& vertex) {
+        vertex.colour = glm::vec4(glm::vec3(0.7f + 0.3f * glm::smoothstep(0.0f, 0.3f, fromGap(vertex.position))), 1);
+        vertex.position.y = (vertex.position.y - kFootHeight) * (0.94f + 0.2f * vertex.position.x);
     });
-    return Roughen(cast, 0.016f, 8).Scale(0.5f);
+    return Roughen(cast, 0.012f, 5).Scale(0.54f);
+}
+
+/// Body, inside and face. The face is made again in rings, so that the gap can bite into it.
+std::vector<ModelPart> SpoiltCast(const DrumType& type) {
+    const DrumSurfaces drum = WholeDrum(type);
+    const Mesh face = Lathe(Spline<glm::vec2>({{0, type.HeightAt(0)}, {type.face, type.HeightAt(0)}}, 18), 80)
+                          .Edit([&](Vertex& vertex) {
+                              vertex.uv = 0.5f + glm::vec2(vertex.position.x, -vertex.position.z) / (2 * type.face);
+                          });
+    const Mesh inside = Spoilt(Mesh(drum.body).Flip().Scale({0.97f, 1, 0.97f})).Add(Pool(0.26f).Move({0, 0.012f, 0}));
+    return {{Spoilt(drum.body), kMetal}, {inside, kMetal}, {Spoilt(face), kMetal}};
 }
 
 } // namespace
@@ -240,8 +242,8 @@ std::vector<ModelNode> SmeltingFurnace() {
 
 std::vector<ModelNode> PouringFloor() {
     Random random(5);
-    Mesh mould = MouldHalf().Move({0.004f, 0, 0});
-    mould.Add(Mesh(mould).Rotate({0, 180, 0})).Rotate({0, 22, 0});
+    Mesh mould = MouldHalf().Move({0.007f, 0, 0});
+    mould.Add(Mesh(mould).Rotate({0, 180, 0})).Rotate({0, 12, 0});
     mould.Add(Rope(0.271f, 0.235f)).Add(Rope(0.25f, 0.135f)).Add(Rope(0.252f, 0.113f));
     mould.Add(Funnel(0.085f, {0, 0.35f, 0}))
         .Add(Funnel(0.03f, {0.16f, 0.338f, -0.04f}))
@@ -252,7 +254,8 @@ std::vector<ModelNode> PouringFloor() {
         Ground(kFloor),
         {"Mould", {{mould, kMatt}}, {0, kFloor, 0}},
         {"Seam",
-         {{Lathe({{0, 0.32f}, {0.2f, 0.305f}, {0.245f, 0.24f}, {0.22f, 0.14f}, {0.26f, 0}}), kGlowing}},
+         {{Lathe({{0, 0.335f}, {0.17f, 0.325f}, {0.235f, 0.29f}, {0.254f, 0.23f}, {0.23f, 0.14f}, {0.27f, 0}}),
+           kGlowing}},
          {0, kFloor, 0}},
         {"Pool", {{Pool(0.062f), kGlowing}}, {0, kFloor + 0.42f, 0}},
         {"Stream", {{Tube(stream, {0.014f, 0.008f, 0.007f}), kGlowing}}, {-0.04f, 0.15f, 0}},
@@ -299,11 +302,9 @@ std::vector<ModelNode> CastResult(const DrumType& spoilt) {
          {Torus(0.252f, 0.005f, 48, 6).Add(Torus(0.28f, 0.005f, 48, 6).Move({0, -0.075f, 0})).Paint(Rgb(0xDDB670)),
           kMetal}},
         {0, kTop, 0}};
-    Mesh wreck = SpoiltCast(spoilt).Add(
-        Scatter(16, {0, 0.16f}, 0, 0.035f, 0x6B5038).Scale({1, 0.45f, 0.7f}).Move({-0.08f, 0.008f, 0.33f}));
-    const ModelNode defeated{"defeated",
-                             {{wreck, {.name = "Slag", .metallic = 0.7f, .roughness = 0.55f, .doubleSided = true}}},
-                             {0, kGround, 0}};
+    ModelNode defeated{"defeated", SpoiltCast(spoilt), {0, kGround, 0}};
+    Mesh slag = Scatter(16, {0, 0.16f}, 0, 0.04f, 0x7A5C3C).Scale({1, 0.45f, 0.6f}).Move({-0.08f, 0.008f, 0.36f});
+    defeated.parts.push_back({slag, kMetal});
     return {Ground(kGround),
             {"Mould", {{opened, kMatt}}, {0, kGround, 0}},
             {.name = "TG_jiaozhu_complete", .children = {success, defeated}}};

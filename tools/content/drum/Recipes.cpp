@@ -48,7 +48,7 @@ void WriteEntity(Job& job, const std::string& entity, const std::string& source,
 void WritePiece(Job& job, const std::string& name, const Mesh& mesh) {
     WriteModel(job, name, {{"Piece", {{mesh}}}});
     WriteEntity(job, name, "Piece", name, {});
-    WriteEntity(job, name + "Example", "Piece", name, {{74, 9, 14}, 0.52f});
+    WriteEntity(job, name + "Example", "Piece", name, {{76, 7, 17}, 0.68f});
 }
 
 /// Figures go round the face anticlockwise, side on to its middle, which is where their object's +z points.

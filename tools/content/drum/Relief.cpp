@@ -54,7 +54,7 @@ Relief Relief::FromHeights(const Picture& heights, Edges edges) {
     });
     const Picture wear = Picture::Paint(heights.Width(), heights.Height(), [&](glm::vec2 uv) {
         const float open = 0.74f + 0.26f * std::min(sampled(uv), 1.0f) + 0.9f * (sampled(uv) - around.Sample(uv).r);
-        return glm::vec4(open, 0.5f + 0.5f * FractalNoise(uv * 5.0f, 5, 5), 0.5f, 1);
+        return glm::vec4(open, 0.5f + 0.3f * Noise(uv * 4.0f, 4) + 0.36f * FractalNoise(uv * 18.0f, 4, 18), 0.5f, 1);
     });
     return {NormalMap(cast, static_cast<float>(heights.Width()) / 420, edges), wear};
 }
