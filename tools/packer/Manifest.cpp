@@ -78,6 +78,7 @@ void Manifest::Resource::DeclareFields(Base::Fields& fields) {
 void Manifest::DeclareFields(Base::Fields& fields) {
     fields("root", root);
     fields("builtIn", builtIn);
+    fields("leftOut", leftOut);
     fields("groups", groups);
     fields("resources", resources);
 }

@@ -34,6 +34,8 @@ struct Manifest {
     std::string root = "Assets/";
     /// Patterns for what ships inside the app, with all that it refers to.
     std::vector<std::string> builtIn;
+    /// Patterns for what is made for authors to read, and need not be in any resource.
+    std::vector<std::string> leftOut;
     std::vector<Group> groups;
     std::vector<Resource> resources;
 

@@ -72,13 +72,13 @@ private:
             if (std::ranges::count(onlyBuiltIn, name) > 0) {
                 continue;
             }
+            const auto matches = [&](const std::string& pattern) { return m_Manifest.Matches(pattern, name); };
             const auto owner = std::ranges::find_if(m_Manifest.resources, [&](const Manifest::Resource& resource) {
-                return std::ranges::any_of(
-                    resource.assets, [&](const std::string& pattern) { return m_Manifest.Matches(pattern, name); });
+                return std::ranges::any_of(resource.assets, matches);
             });
             if (owner != m_Manifest.resources.end()) {
                 claims[owner - m_Manifest.resources.begin()].push_back(name);
-            } else if (!m_Plan.builtIn.contains(name)) {
+            } else if (!m_Plan.builtIn.contains(name) && std::ranges::none_of(m_Manifest.leftOut, matches)) {
                 faults.push_back(name + ": no resource of the manifest claims it");
             }
         }
