@@ -1,0 +1,48 @@
+#include "tests/journeys/player/AppUnderTest.h"
+
+namespace Testing {
+namespace {
+
+GM::AppOptions MakeOptions(const std::vector<std::string>& flags, const TempFolder& folder) {
+    GM::AppOptions options = GM::AppOptions::Parse(flags).value_or(GM::AppOptions());
+    options.windowMode = Engine::WindowMode::OnDemand;
+    options.audioOutput = Engine::AudioOutput::Silent;
+    if (options.dataFolder.empty()) {
+        options.dataFolder = folder / "data";
+    }
+    if (options.galleryFolder.empty()) {
+        options.galleryFolder = folder / "gallery";
+    }
+    return options;
+}
+
+/// The service has the built-in configuration's key, whichever one the app is given.
+Service::Options MakeServiceOptions(const GM::AppOptions& app, const TempFolder& folder) {
+    auto options = Service::Options::ForApp(GM::AppOptions().EffectiveConfigText(), folder / "service");
+    options.webFolder = app.buildFolder + "/content/Streaming/Web";
+    return options;
+}
+
+} // namespace
+
+AppUnderTest::AppUnderTest(const std::vector<std::string>& flags, Releases published)
+    : options(MakeOptions(flags, folder)),
+      server(MakeServiceOptions(options, folder)),
+      visitor([this](float seconds, Engine::Drawing drawing) { m_App->Step(seconds, drawing); }, log) {
+    options.configText = server.Redirect(options.EffectiveConfigText());
+    if (published == Releases::Packed) {
+        server.Seed(options.buildFolder + "/packed/Latest");
+    }
+}
+
+void AppUnderTest::Launch() {
+    Quit();
+    m_App = std::make_unique<GM::App>(options);
+}
+
+void AppUnderTest::Quit() {
+    m_App.reset();
+    visitor.CheckLog();
+}
+
+} // namespace Testing

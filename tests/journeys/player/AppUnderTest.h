@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/App.h"
+#include "tests/journeys/player/Visitor.h"
+#include "tests/support/Folders.h"
+#include "tools/service/Server.h"
+
+namespace Testing {
+
+/// The real app in this process, offscreen, with a fresh data folder, a service of its own and a visitor.
+///
+///     AppUnderTest app({"--resources", "package"});
+///     app.Launch();
+///     app.visitor.ClickWeb("#tonggu");
+///     app.Quit();
+class AppUnderTest {
+public:
+    enum class Releases { Packed, None };
+
+    /// Nothing starts yet, so that the options and the service may be changed first.
+    explicit AppUnderTest(const std::vector<std::string>& flags = {}, Releases published = Releases::Packed);
+
+    /// Starts the app, quitting it first if it runs. The data folder is kept.
+    void Launch();
+    /// Quits and frees the app. Throws if that logs an error which was not allowed.
+    void Quit();
+
+    /// Holds "data", "gallery" and the service's own files, unless flags put the first two elsewhere.
+    TempFolder folder;
+    LogRecorder log;
+    GM::AppOptions options;
+    Service::Server server;
+    Visitor visitor;
+
+private:
+    std::unique_ptr<GM::App> m_App;
+};
+
+} // namespace Testing
