@@ -7,6 +7,9 @@
 #include "app/ui/input/InputManager.h"
 #include "app/ui/input/KeyboardTool.h"
 #include "app/ui/list/UICircularScrollView.h"
+#include "app/ui/media/DefaultAudioPlayer.h"
+#include "app/ui/media/DefaultPicPlayer.h"
+#include "app/ui/media/DefaultVideoPlayer.h"
 #include "app/ui/media/MultiMediaUIManager.h"
 #include "app/ui/media/VideoComp.h"
 #include "app/ui/panels/BGVideoPlayer.h"
@@ -40,6 +43,7 @@ void RegisterUITypes() {
                            TextSpacing>();
     TypeRegistry::Register<UICircularScrollView, BaseScrollViewGrid, TestGrid1>();
     TypeRegistry::Register<InputManager, ZellStage::Runtime::KeyboardTool>();
+    TypeRegistry::Register<DefaultPicPlayer, DefaultAudioPlayer, DefaultVideoPlayer>();
     TypeRegistry::Register<VideoComp, BaseVideoPlayer, MultiMediaUIManager>();
     TypeRegistry::Register<BoothTemplate, Character>();
     TypeRegistry::Register<FreeLookCam, ScreenCaptureCamera, CameraComp, CameraMove>();

@@ -8,7 +8,6 @@
 #include "tools/content/sandtable/Programme.h"
 #include "tools/content/sandtable/Signs.h"
 #include "tools/content/sound/Recipes.h"
-#include "tools/content/sound/speech/Phrases.h"
 #include "tools/content/sound/speech/Script.h"
 
 namespace Content {
@@ -55,16 +54,6 @@ void WriteNarration(Job& job, std::size_t narrator) {
     }
 }
 
-void WriteReadings(Job& job) {
-    const Campaign campaign = Campaign::Load(job, Map::Load(job));
-    const auto lexicon = Lexicon::Load(job);
-    std::string text;
-    for (const Beat* beat : campaign.Beats()) {
-        text += Describe(ReadPhrases(beat->say, *lexicon)) + "\n";
-    }
-    job.WriteText("Assets/Proofs/SandTableReadings.txt", text);
-}
-
 } // namespace
 } // namespace SandTable
 
@@ -82,7 +71,6 @@ void RegisterSandTableRecipes(RecipeBook& book) {
     book.Add("sandtable/programme", [](Job& job) { WriteProgramme(job, Campaign::Load(job, Map::Load(job))); });
 
     book.MadeBy({"sandtable/Campaign", "sandtable/Programme", "sandtable/Recipes", "sound/"});
-    book.Add("sandtable/readings", WriteReadings);
     for (std::size_t i = 0; i < kNarrators; ++i) {
         book.Add(Base::Format("sandtable/narration{0}", i), [i](Job& job) { WriteNarration(job, i); });
     }

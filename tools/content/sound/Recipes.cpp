@@ -6,6 +6,7 @@
 #include "tools/content/sound/effects/Effects.h"
 #include "tools/content/sound/music/Orchestra.h"
 #include "tools/content/sound/speech/Narration.h"
+#include "tools/content/sound/speech/Script.h"
 
 namespace Content {
 namespace {
@@ -23,6 +24,7 @@ void WriteSound(Job& job, const std::string& name, Sound sound, int bitRate) {
 
 void WriteSpeech(Job& job, const std::string& name, const Script& script) {
     WriteSound(job, name, Narrate(job, script), kSpeechBitRate);
+    job.WriteText("Assets/Proofs/" + WithExtension(name.substr(name.find('/') + 1), ".txt"), ListReadings(job, script));
 }
 
 void RegisterSoundRecipes(RecipeBook& book) {
@@ -32,9 +34,8 @@ void RegisterSoundRecipes(RecipeBook& book) {
 
     madeBy("sound/speech/");
     book.AddConverter(".speech", [](Job& job, const std::string& source) {
-        WriteSound(job, WithExtension(source, ".ogg"), Narrate(job, source), kSpeechBitRate);
+        WriteSpeech(job, WithExtension(source, ".ogg"), ReadScript(job, source));
     });
-    book.Add("speech/readings", [](Job& job) { job.WriteText("Assets/Proofs/Readings.txt", ListReadings(job)); });
 
     madeBy("sound/music/");
     book.AddConverter(".score", [](Job& job, const std::string& source) {

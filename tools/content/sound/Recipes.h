@@ -11,7 +11,8 @@ struct Script;
 /// An Ogg for every .speech and .score file, and the synthesised drum strokes and effects. See docs/sound.md.
 void RegisterSoundRecipes(RecipeBook& book);
 
-/// For a recipe that has its lines from elsewhere than a .speech file.
+/// For a recipe that has its lines from elsewhere than a .speech file. It also writes how they are read, below
+/// Assets/Proofs/, which is not shipped.
 void WriteSpeech(Job& job, const std::string& name, const Script& script);
 
 } // namespace Content

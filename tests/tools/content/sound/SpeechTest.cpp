@@ -29,7 +29,7 @@ protected:
 
     Samples Say(std::string_view script) {
         folder.Write("A.speech", script);
-        return Narrate(job, "A.speech").channels.at(0);
+        return Narrate(job, ReadScript(job, "A.speech")).channels.at(0);
     }
 
     /// The pinyin alone, with a bar at each pause.

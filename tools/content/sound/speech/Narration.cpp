@@ -30,10 +30,6 @@ void Fit(std::vector<Beat>& beats, const Script::Line& line, double end) {
 
 } // namespace
 
-Sound Narrate(Job& job, const std::string& source) {
-    return Narrate(job, ReadScript(job, source));
-}
-
 Sound Narrate(Job& job, const Script& script) {
     const auto lexicon = Lexicon::Load(job);
     Recordings recordings(job);
@@ -55,21 +51,11 @@ Sound Narrate(Job& job, const Script& script) {
     return {kSpeechRate, {Biquad::HighShelf(2200.0 / kSpeechRate, 6)(std::move(speech))}};
 }
 
-std::string ListReadings(Job& job) {
+std::string ListReadings(Job& job, const Script& script) {
     const auto lexicon = Lexicon::Load(job);
     std::string text;
-    for (const std::string& source : job.List("Assets")) {
-        if (!source.ends_with(".speech")) {
-            continue;
-        }
-        text += "# " + source + "\n";
-        try {
-            for (const Script::Line& line : ReadScript(job, source).lines) {
-                text += Describe(ReadPhrases(line.text, *lexicon)) + "\n";
-            }
-        } catch (const Base::Error& error) {
-            text += fmt::format("{}\n", error.what()); // The file's own recipe fails the build.
-        }
+    for (const Script::Line& line : script.lines) {
+        text += Describe(ReadPhrases(line.text, *lexicon)) + "\n";
     }
     return text;
 }

@@ -9,11 +9,10 @@ namespace Content {
 class Job;
 struct Script;
 
-/// Speaks a .speech file. A line that would run into the next is hurried a little; if that is not enough, it throws.
-[[nodiscard]] Sound Narrate(Job& job, const std::string& source);
+/// A line that would run into the next is hurried a little; if that is not enough, it throws.
 [[nodiscard]] Sound Narrate(Job& job, const Script& script);
 
-/// How every .speech file is read, word by word, for a person to check.
-[[nodiscard]] std::string ListReadings(Job& job);
+/// How the script is read, word by word, for a person to check.
+[[nodiscard]] std::string ListReadings(Job& job, const Script& script);
 
 } // namespace Content

@@ -19,8 +19,9 @@ constexpr std::pair<View, Break> kBreakMarks[] = {{U" 　·/", Break::Breath},
                                                   {U"，,：:；;—…-", Break::Comma},
                                                   {U"？?", Break::Question},
                                                   {U"。.！!\n", Break::Stop}};
+constexpr View kNumerals = U"零〇一二三四五六七八九十";
 /// A longer run of syllables is said in two breaths.
-constexpr std::size_t kLongestBreath = 13;
+constexpr std::size_t kLongestBreath = 14;
 
 bool IsOneOf(char32_t character, View set) {
     return set.find(character) != View::npos;
@@ -50,7 +51,6 @@ std::optional<Break> BreakOf(char32_t character) {
 /// The tone of 一 or 不 at `at`, which depends on the syllable after it. In a number, a date or an ordinal 一 keeps its
 /// own.
 int ChangedTone(View text, std::size_t at, int own, int next, bool endsWord) {
-    constexpr View kNumerals = U"零〇一二三四五六七八九十";
     const char32_t before = at > 0 ? text[at - 1] : U' ';
     if (text[at] == U'不') {
         return next == 4 ? 2 : own;
@@ -100,8 +100,10 @@ std::optional<std::size_t> FindBreath(const std::vector<Word>& words) {
         const View after = words[i].text;
         said += before.size();
         double score = -std::abs(double(said) - double(total) / 2);
-        score += IsOneOf(before.back(), U"的了着日后时") ? 4 : before.size() == 1 ? -4 : 0;
+        score += IsOneOf(before.back(), U"的了着日后时") ? 3 : before.size() == 1 ? -4 : 0;
         score += after.size() > 1 ? 0 : IsOneOf(after[0], U"在和与向从把被是为以由并而将对于") ? 4 : -6;
+        score -= IsOneOf(before.back(), kNumerals) || IsOneOf(before.back(), U"第百千万") ? 10 : 0;
+        score -= after.size() > 1 && IsOneOf(after[0], U"以之") ? 10 : 0;
         if (said >= 4 && total - said >= 4 && score > bestScore) {
             best = i;
             bestScore = score;
