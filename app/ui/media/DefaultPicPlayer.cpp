@@ -21,8 +21,10 @@ void DefaultPicPlayer::OnCreate() {
 
 void DefaultPicPlayer::OnEnter(const Base::UserData& userData) {
     BaseMediaPlayer::OnEnter(userData);
-    GameFacade::Event()->Register(MsgEvent::WebRequest::WebRequestSuccess, this, &DefaultPicPlayer::OnWebRequestSuccess);
-    GameFacade::Event()->Register(MsgEvent::WebRequest::WebRequestFailure, this, &DefaultPicPlayer::OnWebRequestFailure);
+    GameFacade::Event()->Register(MsgEvent::WebRequest::WebRequestSuccess, this,
+                                  &DefaultPicPlayer::OnWebRequestSuccess);
+    GameFacade::Event()->Register(MsgEvent::WebRequest::WebRequestFailure, this,
+                                  &DefaultPicPlayer::OnWebRequestFailure);
 }
 
 void DefaultPicPlayer::OnExit(bool isShutdown, const Base::UserData& userData) {
@@ -51,7 +53,8 @@ void DefaultPicPlayer::Unload() {
     }
 }
 
-void DefaultPicPlayer::OnWebRequestSuccess(Base::Object* /*sender*/, const ZellFramework::WebRequestSuccessEventArgs& e) {
+void DefaultPicPlayer::OnWebRequestSuccess(Base::Object* /*sender*/,
+                                           const ZellFramework::WebRequestSuccessEventArgs& e) {
     if (e.SerialId != m_RequestId) {
         return;
     }
@@ -69,7 +72,8 @@ void DefaultPicPlayer::OnWebRequestSuccess(Base::Object* /*sender*/, const ZellF
     m_MainPlayer = m_Content;
 }
 
-void DefaultPicPlayer::OnWebRequestFailure(Base::Object* /*sender*/, const ZellFramework::WebRequestFailureEventArgs& e) {
+void DefaultPicPlayer::OnWebRequestFailure(Base::Object* /*sender*/,
+                                           const ZellFramework::WebRequestFailureEventArgs& e) {
     if (e.SerialId == m_RequestId) {
         Fail(MediaPlayError::LoadAssetFailure, kLoadFailed + e.ErrorMessage);
     }

@@ -31,9 +31,9 @@ std::vector<std::string> Job::List(const std::string& folder) {
 }
 
 void Job::Write(const std::string& name, Base::Bytes bytes) {
-    const bool shipped = name.starts_with("Assets/") || name.starts_with("Streaming/");
-    if (!shipped || std::filesystem::path(name).lexically_normal() != name) {
-        throw Base::Error("'" + name + "' is not a plain name below Assets/ or Streaming/");
+    const bool known = name.starts_with("Assets/") || name.starts_with("Streaming/") || name.starts_with("Proofs/");
+    if (!known || std::filesystem::path(name).lexically_normal() != name) {
+        throw Base::Error("'" + name + "' is not a plain name below Assets/, Streaming/ or Proofs/");
     }
     if (!m_Outputs.emplace(name, std::move(bytes)).second) {
         throw Base::Error("'" + name + "' is written twice");

@@ -22,7 +22,8 @@ public:
     /// The names of the files in and below a folder, sorted, in the form that Read takes.
     [[nodiscard]] std::vector<std::string> List(const std::string& folder);
 
-    /// `name` begins with "Assets/" or "Streaming/". Nothing reaches the disk unless the whole recipe succeeds.
+    /// `name` begins with "Assets/" or "Streaming/", or with "Proofs/" for what is only for its authors to check.
+    /// Nothing reaches the disk unless the whole recipe succeeds.
     void Write(const std::string& name, Base::Bytes bytes);
     void WriteText(const std::string& name, std::string_view text);
 

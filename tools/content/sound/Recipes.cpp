@@ -24,7 +24,7 @@ void WriteSound(Job& job, const std::string& name, Sound sound, int bitRate) {
 
 void WriteSpeech(Job& job, const std::string& name, const Script& script) {
     WriteSound(job, name, Narrate(job, script), kSpeechBitRate);
-    job.WriteText("Assets/Proofs/" + WithExtension(name.substr(name.find('/') + 1), ".txt"), ListReadings(job, script));
+    job.WriteText("Proofs/" + WithExtension(name.substr(name.find('/') + 1), ".txt"), ListReadings(job, script));
 }
 
 void RegisterSoundRecipes(RecipeBook& book) {

@@ -12,7 +12,7 @@ struct Script;
 void RegisterSoundRecipes(RecipeBook& book);
 
 /// For a recipe that has its lines from elsewhere than a .speech file. It also writes how they are read, below
-/// Assets/Proofs/, which is not shipped.
+/// Proofs/, which is not shipped.
 void WriteSpeech(Job& job, const std::string& name, const Script& script);
 
 } // namespace Content

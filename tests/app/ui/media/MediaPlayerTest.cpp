@@ -3,11 +3,11 @@
 #include "app/ui/media/DefaultPicPlayer.h"
 #include "app/ui/media/DefaultVideoPlayer.h"
 #include "app/ui/panels/UIExtension.h"
-#include "base/File.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "framework/presentation/host/ui/UIComp.h"
 #include "tests/app/ui/media/MediaTest.h"
 #include "tests/media/MediaFiles.h"
 #include "tools/service/Server.h"
@@ -32,14 +32,15 @@ protected:
         callbacks->MediaPlayUpdateCallback = [this](BaseMediaPlayer*, const Base::UserData& data) {
             updates += data.As<Engine::UI::RectTransform>() == area ? 1 : 0;
         };
-        callbacks->MediaPlayFailureCallback = [this](MediaPlayError error, const std::string& message, const Base::UserData&) {
+        callbacks->MediaPlayFailureCallback = [this](MediaPlayError error, const std::string& message,
+                                                     const Base::UserData&) {
             failures.push_back(std::string(Base::EnumName(error)) + " " + message);
         };
     }
 
     template <class Player>
     BaseMediaPlayer& Open() {
-        const int id = UIExtension::OpenMediaPlayer<Player>(*GameFacade::UI()).value();
+        const int id = UIExtension::OpenMediaPlayer<Player>().value();
         EXPECT_TRUE(StepUntil([&] { return GameFacade::UI()->HasUIPanel(id); }));
         return *Engine::Scenes::FindComponent<Player>();
     }
@@ -73,12 +74,17 @@ protected:
 
 TEST_F(MediaPlayerTest, APictureIsFittedAndShownUntilThePanelCloses) {
     BaseMediaPlayer& player = Open<DefaultPicPlayer>();
-    const std::pair<glm::ivec2, Vec2> cases[] = {{{192, 108}, {1280, 720}}, {{200, 50}, {1280, 320}}, {{120, 90}, {960, 720}},
-                                                 {{50, 100}, {360, 720}},   {{80, 80}, {720, 720}}};
+    const std::pair<glm::ivec2, Vec2> cases[] = {{{192, 108}, {1280, 720}},
+                                                 {{200, 50}, {1280, 320}},
+                                                 {{120, 90}, {960, 720}},
+                                                 {{50, 100}, {360, 720}},
+                                                 {{80, 80}, {720, 720}}};
     for (const auto& [size, shown] : cases) {
         player.Init(Serve("replaced.png", Engine::Bitmap(9, 1, kGreen).EncodePng()), callbacks);
-        ASSERT_EQ(Load(player, Serve("a.png", Engine::Bitmap(size.x, size.y, kGreen).EncodePng())), MediaPlayState::Ready);
-        EXPECT_LT(glm::distance(player.Owner().FindInChildren<Engine::UI::RawImage>()->Rectangle().Size(), shown), 0.01F);
+        ASSERT_EQ(Load(player, Serve("a.png", Engine::Bitmap(size.x, size.y, kGreen).EncodePng())),
+                  MediaPlayState::Ready);
+        EXPECT_LT(glm::distance(player.Owner().FindInChildren<Engine::UI::RawImage>()->Rectangle().Size(), shown),
+                  0.01F);
     }
     EXPECT_EQ(updates, std::ssize(cases));
     EXPECT_EQ(ScreenAt(640, 360), kGreen);
@@ -97,7 +103,6 @@ TEST_F(MediaPlayerTest, ASoundWaitsForPlaySeeksAndEndsWithItsPanel) {
     ASSERT_EQ(Load(player, params), MediaPlayState::Ready);
     EXPECT_FALSE(player.IsPlaying());
     EXPECT_EQ(player.Owner().Require<Engine::UI::Text>("Text_TotalTime")->GetText(), "00:00:03");
-    Base::File::Write("/tmp/media-a.png", Engine::Use<Engine::Graphics>().CaptureScreen().EncodePng());
 
     player.SetCurrentTime(2);
     player.Play();
@@ -113,7 +118,9 @@ TEST_F(MediaPlayerTest, ASoundWaitsForPlaySeeksAndEndsWithItsPanel) {
 
     params->Clear();
     EXPECT_TRUE(params->PlayOnReady);
-    Load(Open<DefaultAudioPlayer>(), Params(server.Put("b.ogg", Base::AsText(Testing::SoundFile(Testing::SoundFormat::Opus, 1, Testing::Tone(500))))));
+    Load(Open<DefaultAudioPlayer>(),
+         Params(
+             server.Put("b.ogg", Base::AsText(Testing::SoundFile(Testing::SoundFormat::Opus, 1, Testing::Tone(500))))));
     EXPECT_TRUE(player.IsPlaying());
 }
 
@@ -146,6 +153,7 @@ TEST_F(MediaPlayerTest, ADeadAddressOrBadBytesEndInErrorOnce) {
         EXPECT_THAT(std::exchange(failures, {}), ElementsAre(StartsWith(dead), StartsWith(undecodable)));
     }
     EXPECT_EQ(updates, 0);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("Web请求失败")));
 }
 
 TEST_F(MediaPlayerTest, IncompleteParametersLoadNothing) {
@@ -156,7 +164,8 @@ TEST_F(MediaPlayerTest, IncompleteParametersLoadNothing) {
         EXPECT_EQ(Load(player, params), MediaPlayState::Error);
     }
     Step(5);
-    EXPECT_THAT(failures, ElementsAre("InitPlayAreaFailure 播放区域为null", "InitPlayerFailure 多媒体播放资源名称为空"));
+    EXPECT_THAT(failures,
+                ElementsAre("InitPlayAreaFailure 播放区域为null", "InitPlayerFailure 多媒体播放资源名称为空"));
     EXPECT_THAT(log.TakeErrors(), testing::SizeIs(3));
     EXPECT_THAT(server.TakeRequests(), testing::IsEmpty());
 }

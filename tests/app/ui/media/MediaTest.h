@@ -27,8 +27,10 @@ struct MediaTest : EngineTest {
         MountContent();
         Spawn(R"({
             "components": {"FacadeComp": {"editorResourceMode": true}, "EventComp": {}, "ObjectPoolComp": {},
-                           "FileSystemComp": {}, "DownloadComp": {}, "ResourceComp": {}, "DataTableComp": {},
-                           "WebRequestComp": {}, "UIComp": {"instanceRoot": "Screen", "uiGroups": [{"name": "Default"}]},
+                           "FileSystemComp": {}, "DownloadComp": {}, "ResourceComp": {}, "EditorResourceComp": {},
+                           "DataTableComp": {},
+                           "WebRequestComp": {"timeout": 1e6},
+                           "UIComp": {"instanceRoot": "Screen", "uiGroups": [{"name": "Default"}]},
                            "GameFacade": {}},
             "children": [{"name": "Screen", "components": {"Canvas": {}, "CanvasScaler": {}}}]})");
         Step(2);

@@ -30,7 +30,8 @@ protected:
         Base::TypeRegistry::Register<BufferingPlayer>();
         WriteAsset("Assets/Player.template", R"({"components": {"BufferingPlayer": {}}})");
         videos = Spawn(R"({"components": {"VideoComp": {"videoPlayerTemplate": "Assets/Player.template",
-                                                        "videoPlayerInstanceRoot": "."}}})")->Get<VideoComp>();
+                                                        "videoPlayerInstanceRoot": "."}}})")
+                     ->Get<VideoComp>();
         Step();
     }
 
