@@ -67,6 +67,9 @@ void Canvas::Fit(Vec2 pixels) {
         rect.m_ScreenSize.reset();
         return;
     }
+    if (m_OverrideSorting && rect.ParentTransform() != nullptr) {
+        return; // It is part of something that has yet to be put on a canvas.
+    }
     pixels = glm::max(pixels, 1.0F);
     const auto* scaler = Owner().Get<CanvasScaler>();
     m_PixelsPerUnit = scaler != nullptr && scaler->IsEnabled() ? scaler->ScaleFor(pixels) : 1;

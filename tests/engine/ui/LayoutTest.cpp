@@ -59,6 +59,14 @@ TEST_F(LayoutTest, AnObjectMovedInScreenPixelsStaysThereAndThenFollowsItsAnchor)
     EXPECT_EQ(handle.Position(), Vec3(900, 100, 0));
 }
 
+TEST_F(LayoutTest, APanelMadeAsideKeepsItsInnerCanvasInPlace) {
+    SceneObject& panel = *Spawn(R"({"components": {"RectTransform": {}}, "children": [
+        {"name": "List", "components": {"RectTransform": {"anchor": "TopLeft", "size": 50}, "Canvas": {"overrideSorting": true}}}]})");
+    Step();
+    panel.SetParent(canvas, Keep::LocalPose);
+    EXPECT_EQ(Place(panel, "List"), (Box{0, 550, 50, 50}));
+}
+
 TEST_F(LayoutTest, ARowSharesItsRoomAndPassesOverHiddenChildren) {
     SceneObject& row = Show(R"({
         "components": {"RectTransform": {"anchor": "BottomLeft", "size": [500, 100]},
