@@ -100,7 +100,7 @@ float Text::PreferredSize(Axis axis) {
     }
     if (axis == kAxisY) {
         Arrange();
-        return m_Layout.Size().y;
+        return m_UnshrunkHeight;
     }
     if (!m_UnwrappedWidth) {
         TextLayout unwrapped;
@@ -183,6 +183,7 @@ bool Text::Arrange() {
         format.wrapWidth = room.x;
     }
     m_Layout.Arrange(*face, Styled().characters, format);
+    m_UnshrunkHeight = m_Layout.Size().y;
     while (shrinks && format.size > m_MinSize && glm::any(glm::greaterThan(m_Layout.Size(), room + 0.05F))) {
         format.size = std::max(format.size * kShrinkStep, m_MinSize);
         m_Layout.Arrange(*face, Styled().characters, format);

@@ -90,6 +90,7 @@ private:
     TextLayout m_Layout;
     std::optional<Vec2> m_ArrangedFor;
     std::optional<float> m_UnwrappedWidth;
+    float m_UnshrunkHeight = 0;
 };
 
 /// A text with links: `<link="id">words</link>`. It takes the pointer.
