@@ -20,7 +20,7 @@ void Director::OnEnable() {
 
 void Director::OnDisable() {
     AnimationClock::Remove(this);
-    Stop();
+    EndPlay();
 }
 
 void Director::Play() {
@@ -48,12 +48,19 @@ void Director::SetRunning(PlayState state) {
 }
 
 void Director::Stop() {
-    const double time = std::exchange(m_Time, 0);
-    if (const auto evaluation = std::exchange(m_Evaluation, nullptr)) {
-        m_State = PlayState::Stopped;
-        evaluation->End(time);
+    if (EndPlay()) {
         Stopped.Raise(*this);
     }
+}
+
+bool Director::EndPlay() {
+    const double time = std::exchange(m_Time, 0);
+    const auto evaluation = std::exchange(m_Evaluation, nullptr);
+    m_State = PlayState::Stopped;
+    if (evaluation) {
+        evaluation->End(time);
+    }
+    return evaluation != nullptr;
 }
 
 void Director::SetTime(double seconds) {

@@ -14,7 +14,8 @@ enum class PlayState { Stopped, Playing, Paused };
 /// the timeline's own behaviours. Fields: `timeline`, `playOnStart`.
 class Director final : public Component {
 public:
-    /// Raised inside the call that stops it, unless it was stopped already.
+    /// Raised inside the call that stops it, unless it was stopped already. Not when it is disabled or destroyed: a
+    /// scene that goes away must not pass for a timeline that has ended.
     Base::Signal<Director&> Stopped;
 
     void DeclareFields(Base::Fields& fields) override;
@@ -46,6 +47,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void SetRunning(PlayState state);
+    bool EndPlay();
     void Step(float seconds);
 
     std::shared_ptr<Timeline> m_Timeline;

@@ -5,7 +5,7 @@
 #include "tools/content/kit/Picture.h"
 #include "tools/content/kit/Shapes.h"
 #include "tools/content/sandtable/Documents.h"
-#include "tools/content/sandtable/Relief.h"
+#include "tools/content/sandtable/Map.h"
 
 #include <array>
 
@@ -75,22 +75,6 @@ ModelNode Floor(const Map& map) {
     return {"Floor", {{floor.Move({map.Centre().x, -40, map.Centre().y})}}};
 }
 
-/// Where the map cuts through the hills.
-ModelNode Edge(const Map& map, const Relief& relief) {
-    Mesh edge;
-    const auto corners = Corners(map, 0);
-    for (int side = 0; side < 4; ++side) {
-        const glm::vec2 from = corners.at((side + 1) % 4);
-        const glm::vec2 to = corners.at(side);
-        const int steps = static_cast<int>(glm::distance(from, to) * 1.5f);
-        edge.Add(Surface(steps, 1, [&](glm::vec2 uv) {
-            const glm::vec3 top = relief.Ground(glm::mix(from, to, uv.x));
-            return glm::vec3(top.x, glm::mix(top.y, -0.3f, uv.y), top.z);
-        }));
-    }
-    return {"Edge", {{edge.Paint(Rgb(0x8A7352)), {.name = "Earth", .roughness = 1}}}};
-}
-
 /// Along +x from its first end, so that scaling it builds it across the river.
 ModelNode Bridge(const Map& map) {
     const Route span(map.bridge);
@@ -117,7 +101,7 @@ ModelNode Bridge(const Map& map) {
 void WriteFurniture(Job& job) {
     const Map map = Map::Load(job);
     job.Write(AssetName("Models", "Furniture.glb"),
-              EncodeGlb({Table(map), Rim(map), Floor(map), Edge(map, Relief(map)), Bridge(map)}));
+              EncodeGlb({Table(map), Rim(map), Floor(map), Bridge(map)}));
 }
 
 } // namespace Content::SandTable

@@ -82,8 +82,9 @@ void Manoeuvres::AddWorks() {
     Value& bridge = AddMark(std::string(Campaign::kBridge));
     bridge.Set("position", Vector({span.At(0).x, 0, span.At(0).y}));
     bridge.Set("rotation", Vector({0, Heading(span.Direction(0)) - 90, 0}));
-    bridge.Set("components",
-               Value::Map({{"MeshRenderer", Value::Map({{"mesh", AssetName("Models", "Furniture.glb#Bridge")}})}}));
+    const Value overArrows = Value::Map({{"shader", "Diffuse"}, {"queue", 3001}});
+    const Value renderer = Value::Map({{"mesh", AssetName("Models", "Furniture.glb#Bridge")}, {"materials", Value::List({overArrows})}});
+    bridge.Set("components", Value::Map({{"MeshRenderer", renderer}}));
 }
 
 void Manoeuvres::SwitchWork(const std::string& name, double time, bool shown) {

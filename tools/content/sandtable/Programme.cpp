@@ -17,6 +17,9 @@ using Framing = std::function<View(const Beat&, const std::map<std::string, glm:
 
 constexpr double kCameraTravel = 3;
 
+/// More than times lose to rounding.
+constexpr double kSlack = 0.01;
+
 Value Group(std::string_view name, std::vector<Value> tracks) {
     return Value::Map({{"type", "group"}, {"name", name}, {"tracks", Value::List(std::move(tracks))}});
 }
@@ -41,7 +44,7 @@ Value Camera(const Beats& beats, const Framing& frame) {
         const auto yaw = [](double time) {
             return static_cast<float>(5 * std::sin(time * glm::two_pi<double>() / 74));
         };
-        const bool followsOn = &beat != beats.data() && (&beat)[-1]->end > beat->start - 0.01;
+        const bool followsOn = &beat != beats.data() && (&beat)[-1]->end > beat->start - kSlack;
         const double arrival = beat->start + (followsOn ? kCameraTravel : 0);
         key(arrival, frame(*beat, beat->before), yaw(arrival));
         key(beat->end, frame(*beat, beat->after) * View(1, 1, 0.94f), yaw(beat->end));
@@ -54,11 +57,11 @@ Value Jumps(const Beats& beats) {
     Value clips = Value::List();
     double reached = 0;
     for (const Beat* beat : beats) {
-        if (beat->start > reached + 0.01) {
+        if (beat->start > reached + kSlack) {
             clips.Append(Value::Map({{"start", Number(reached)},
                                      {"duration", 2},
                                      {"action", "JumpToTime"},
-                                     {"timeToJumpTo", Number(beat->start)}}));
+                                     {"timeToJumpTo", Number(beat->start + kSlack)}}));
         }
         reached = beat->end;
     }

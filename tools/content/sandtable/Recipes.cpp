@@ -22,9 +22,7 @@ void WriteBoard(Job& job) {
     const Manoeuvres manoeuvres(map, relief, campaign);
     manoeuvres.Write(job);
 
-    const Value edge =
-        Value::Map({{"MeshRenderer", Value::Map({{"mesh", AssetName("Models", "Furniture.glb#Edge")}})}});
-    Value land = Value::List({Value::Map({{"name", "Edge"}, {"components", edge}})});
+    Value land = Value::List();
     CurveSet night;
     for (int tile = 0; tile < kTileCount; ++tile) {
         const std::string path = "Land/" + land.Append(TileObject(tile))["name"].AsText();

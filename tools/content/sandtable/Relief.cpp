@@ -106,7 +106,10 @@ Relief::Relief(const Map& map)
             const float knolls = std::max(0.0f, FractalNoise(at * 0.3f, 2) + 0.22f);
             const float hills = knolls * (0.22f + 0.4f * glm::smoothstep(-0.25f, 0.6f, Noise(at * 0.085f + 4.5f)));
             const float peaks = std::sqrt(squares) * (0.9f + 0.3f * Noise(at * 0.2f + 9.0f));
-            float clear = 1;
+            // The land sinks towards the rivers, and towards the table's rim.
+            const glm::vec2 toRim = glm::min(at - map.southWest, map.northEast - at);
+            const glm::vec2 inland = glm::smoothstep(glm::vec2(0.2f), glm::vec2(2.5f + 3 * peaks), toRim);
+            float clear = inland.x * inland.y;
             for (std::size_t i = 0; i < map.rivers.size(); ++i) {
                 const float valley = 2.2f + 1.6f * map.rivers[i].width.y;
                 clear = std::min(clear, glm::smoothstep(0.45f, valley + squares, DistanceTo(map.rivers[i].course, at)));

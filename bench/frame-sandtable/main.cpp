@@ -1,0 +1,34 @@
+// The sand table while its timeline plays a busy passage: the land fills the screen, with flags, growing arrows, a
+// clash, aircraft and the captions. Run it from the project's root, once the content is made.
+#include "app/battle/Types.h"
+#include "app/battle/timeline/SituationTLManager.h"
+#include "app/ui/Types.h"
+#include "bench/frames/FrameRows.h"
+#include "bench/frames/ReferenceFrame.h"
+#include "engine/Types.h"
+#include "engine/os/Window.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/Scenes.h"
+
+using namespace Engine;
+
+int main() {
+    constexpr float kCrossingAtTheFord = 451;
+    const double reference = Bench::ReferenceFrameSeconds();
+
+    RegisterTypes();
+    GM::RegisterUITypes();
+    GM::RegisterBattleTypes();
+    Runtime runtime;
+    runtime.Install<Window>(WindowSettings{.mode = WindowMode::Offscreen, .size = {1280, 720}});
+    Assets::Mount(std::make_shared<FolderStore>("build/content"));
+    Scenes::LoadNow("Assets/GameMain/Scenes/SandTable.scene");
+    auto* manager = Scenes::FindComponent<GM::SituationTLManager>();
+    manager->MoveToTimePoint(0, {manager, &GM::SituationTLManager::PlayTimeline}, kCrossingAtTheFord);
+
+    const auto step = [&] { runtime.Step(1.0F / 60); };
+    const bool fast = Bench::PrintFrameRows("frame-sandtable", reference, step);
+    manager->PauseTimeline();
+    const bool quiet = Bench::PrintFrameAllocations("frame-sandtable", step);
+    return fast && quiet ? 0 : 1;
+}
