@@ -100,8 +100,7 @@ ModelNode Bridge(const Map& map) {
 
 void WriteFurniture(Job& job) {
     const Map map = Map::Load(job);
-    job.Write(AssetName("Models", "Furniture.glb"),
-              EncodeGlb({Table(map), Rim(map), Floor(map), Bridge(map)}));
+    job.Write(AssetName("Models", "Furniture.glb"), EncodeGlb({Table(map), Rim(map), Floor(map), Bridge(map)}));
 }
 
 } // namespace Content::SandTable

@@ -83,7 +83,8 @@ void Manoeuvres::AddWorks() {
     bridge.Set("position", Vector({span.At(0).x, 0, span.At(0).y}));
     bridge.Set("rotation", Vector({0, Heading(span.Direction(0)) - 90, 0}));
     const Value overArrows = Value::Map({{"shader", "Diffuse"}, {"queue", 3001}});
-    const Value renderer = Value::Map({{"mesh", AssetName("Models", "Furniture.glb#Bridge")}, {"materials", Value::List({overArrows})}});
+    const Value renderer =
+        Value::Map({{"mesh", AssetName("Models", "Furniture.glb#Bridge")}, {"materials", Value::List({overArrows})}});
     bridge.Set("components", Value::Map({{"MeshRenderer", renderer}}));
 }
 

@@ -30,8 +30,8 @@ protected:
         std::vector<std::string> lines;
         manager->PlayTimeline();
         Engine::Vec3 eye(0);
-        for (int step = 0; step < 1300; ++step) {
-            runtime->Step(0.5F, Engine::Drawing::Skipped);
+        for (int step = 0; step < 2600; ++step) {
+            runtime->Step(0.25F, Engine::Drawing::Skipped);
             if (director->State() != Engine::PlayState::Playing) {
                 return lines;
             }

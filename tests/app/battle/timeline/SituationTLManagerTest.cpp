@@ -26,7 +26,9 @@ protected:
         Engine::RegisterTypes();
         RegisterBattleTypes();
         Engine::Use<Engine::Audio>().SetOutput(Engine::AudioOutput::Loopback);
-        const auto rising = [](double t) { return 0.5 * std::sin(2 * std::numbers::pi * t * (kFirstHertz + kHertzPerSecond * t / 2)); };
+        const auto rising = [](double t) {
+            return 0.5 * std::sin(2 * std::numbers::pi * t * (kFirstHertz + kHertzPerSecond * t / 2));
+        };
         WriteAsset("Assets/Voice.ogg", Base::AsText(Testing::SoundFile(Testing::SoundFormat::Opus, 14, rising)));
     }
 
@@ -34,13 +36,17 @@ protected:
     void Load(const std::string& jumps = "") {
         const auto camera = [](const std::string& axis) {
             return R"({"type": "animation", "target": "/Main/MainCamera",
-                       "clips": [{"clip": {"curves": {"": {"position.)" + axis + R"(": [[0, 0], [30, 30]]}}}}]})";
+                       "clips": [{"clip": {"curves": {"": {"position.)" +
+                   axis + R"(": [[0, 0], [30, 30]]}}}}]})";
         };
         WriteAsset("Assets/Campaign.timeline", R"({"tracks": [
-            {"type": "group", "name": "战场划分", "muted": true, "tracks": [{"type": "group", "name": "新圩", "tracks": [)" + camera("y") + R"(]}]},
+            {"type": "group", "name": "战场划分", "muted": true, "tracks": [{"type": "group", "name": "新圩", "tracks": [)" +
+                                                   camera("y") + R"(]}]},
             {"type": "group", "name": "日期划分", "tracks": [
-                {"type": "group", "name": "27日", "tracks": [{"type": "TimeMachineTrack", "clips": [)" + jumps + R"(]}]},
-                {"type": "group", "name": "28日"}, )" + camera("x") + R"(]},
+                {"type": "group", "name": "27日", "tracks": [{"type": "TimeMachineTrack", "clips": [)" +
+                                                   jumps + R"(]}]},
+                {"type": "group", "name": "28日"}, )" +
+                                                   camera("x") + R"(]},
             {"type": "group", "name": "main", "tracks": [
                 {"type": "audio", "clips": [{"start": 10, "duration": 10, "clipIn": 3, "clip": "Assets/Voice.ogg"}]},
                 {"type": "group", "name": "BGM", "tracks": [{"type": "audio", "clips": [{"clip": "Assets/Voice.ogg"}]}]}]}]})");
@@ -70,7 +76,8 @@ protected:
         std::vector<double> crossings;
         for (std::size_t i = 2; i < mix.size(); i += 2) {
             if (mix[i - 2] < 0 && mix[i] >= 0) {
-                crossings.push_back((static_cast<double>(i) / 2 - mix[i] / (mix[i] - mix[i - 2])) / Engine::Audio::kMixRate);
+                crossings.push_back((static_cast<double>(i) / 2 - mix[i] / (mix[i] - mix[i - 2])) /
+                                    Engine::Audio::kMixRate);
             }
         }
         if (crossings.size() < 2 || std::ranges::max(mix) < 0.05) {
@@ -91,7 +98,8 @@ protected:
 };
 
 TEST_F(SituationTLManagerTest, TheMixedNarrationStaysWithinFiftyMillisecondsOfTheDirector) {
-    Load(R"({"start": 0, "action": "JumpToTime", "timeToJumpTo": 9.5}, {"start": 14, "action": "JumpToTime", "timeToJumpTo": 18.25})");
+    Load(
+        R"({"start": 0, "action": "JumpToTime", "timeToJumpTo": 9.5}, {"start": 14, "action": "JumpToTime", "timeToJumpTo": 18.25})");
     manager->MoveToTimePoint(0, Play(), 0);
     EXPECT_EQ(Heard(), std::nullopt) << "the timeline's own music is muted";
     StepSeconds(1);
@@ -187,7 +195,8 @@ TEST_P(TimeMachineTest, SteersThePlayheadAfreshInEachPlay) {
 const JumpCase kJumpCases[] = {
     {"FirstMarkerWins",
      R"({"start": 20, "action": "Marker", "markerLabel": "A"}, {"start": 10, "action": "Marker", "markerLabel": "A"},
-        {"start": 1, "action": "JumpToMarker", "targetMarker": "A"})", 14},
+        {"start": 1, "action": "JumpToMarker", "targetMarker": "A"})",
+     14},
     {"NoSuchMarker", R"({"start": 1, "action": "JumpToMarker", "targetMarker": "B"})", 5},
     {"LoopsTwice", R"({"start": 1, "action": "JumpToTime", "condition": "Loop", "loopNum": 2})", 3},
     {"LoopsNever", R"({"start": 1, "action": "JumpToTime", "condition": "Loop", "loopNum": 0})", 5},
@@ -195,9 +204,11 @@ const JumpCase kJumpCases[] = {
     {"Pauses", R"({"start": 1, "action": "Pause"})", 1},
     {"LastsTwoSeconds", R"({"duration": 9, "action": "JumpToTime", "timeToJumpTo": 2.5})", 7.5},
     {"ConditionUnbound", R"({"action": "Pause", "condition": "CheckCondition"})", 5},
-    {"ConditionHolds", R"({"action": "Pause", "condition": "CheckCondition", "interactionDetector": "/Main/Timeline"})", 0},
+    {"ConditionHolds", R"({"action": "Pause", "condition": "CheckCondition", "interactionDetector": "/Main/Timeline"})",
+     0},
 };
-INSTANTIATE_TEST_SUITE_P(, TimeMachineTest, testing::ValuesIn(kJumpCases), [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(, TimeMachineTest, testing::ValuesIn(kJumpCases),
+                         [](const auto& test) { return test.param.name; });
 
 } // namespace
 } // namespace GM
