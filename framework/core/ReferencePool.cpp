@@ -8,11 +8,26 @@
 #include <atomic>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 namespace ZellFramework {
 namespace {
 
 std::atomic<bool> g_EnableStrictCheck = false;
+
+/// For sections of a few instructions, where it costs half of what a mutex does.
+class SpinLock {
+public:
+    void lock() {
+        while (m_IsHeld.exchange(true, std::memory_order_acquire)) {
+            std::this_thread::yield();
+        }
+    }
+    void unlock() { m_IsHeld.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> m_IsHeld = false;
+};
 
 } // namespace
 
@@ -24,7 +39,7 @@ public:
 
     IReference* Take() {
         {
-            const std::lock_guard lock(m_Mutex);
+            const std::lock_guard lock(m_Lock);
             m_IsListed = true;
             ++m_Acquired;
             if (m_Head != nullptr) {
@@ -46,7 +61,7 @@ public:
         reference.Clear();
         reference.Renew();
         ReferenceMap& home = *reference.m_Home;
-        const std::lock_guard lock(home.m_Mutex);
+        const std::lock_guard lock(home.m_Lock);
         ++home.m_Released;
         home.Push(reference);
     }
@@ -54,7 +69,7 @@ public:
     void Add(int count) {
         for (int i = 0; i < count; ++i) {
             IReference* reference = Create();
-            const std::lock_guard lock(m_Mutex);
+            const std::lock_guard lock(m_Lock);
             ++m_Added;
             Push(*reference);
         }
@@ -62,7 +77,7 @@ public:
 
     void Remove(int count) {
         std::vector<std::unique_ptr<IReference>> removed;
-        const std::lock_guard lock(m_Mutex);
+        const std::lock_guard lock(m_Lock);
         for (; count > 0 && m_Head != nullptr; --count) {
             removed.emplace_back(Pop());
             ++m_Removed;
@@ -71,13 +86,13 @@ public:
 
     void Forget() {
         Remove(INT32_MAX);
-        const std::lock_guard lock(m_Mutex);
+        const std::lock_guard lock(m_Lock);
         m_IsListed = m_Head != nullptr;
         m_Acquired = m_Released = m_Added = m_Removed = 0;
     }
 
     [[nodiscard]] std::optional<ReferencePoolInfo> Info() {
-        const std::lock_guard lock(m_Mutex);
+        const std::lock_guard lock(m_Lock);
         if (!m_IsListed) {
             return std::nullopt;
         }
@@ -115,7 +130,7 @@ private:
 
     const Base::Type m_Type;
     std::atomic<ReferencePool::Factory> m_Factory; ///< Null while the type has only been named at run time.
-    std::mutex m_Mutex;
+    SpinLock m_Lock;
     IReference* m_Head = nullptr;
     IReference* m_Tail = nullptr;
     bool m_IsListed = false;

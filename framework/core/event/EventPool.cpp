@@ -5,11 +5,11 @@
 namespace ZellFramework {
 namespace {
 
-/// The next handler of the same run, if any. Only a run's terminal node holds an empty handler.
+/// The next handler of the same run, or Node() after the last. Only a run's terminal node holds an empty handler.
 template <class Node>
-std::optional<Node> After(Node node) {
+Node After(Node node) {
     ++node;
-    return node->Get() != nullptr ? std::optional(node) : std::nullopt;
+    return node->Get() != nullptr ? node : Node();
 }
 
 } // namespace
@@ -84,7 +84,7 @@ void EventPool::UnRegisterAll(const Base::Object* owner) {
 }
 
 void EventPool::Remove(int id, Node node) {
-    std::ranges::replace(m_Cursors, std::optional(node), After(node));
+    std::ranges::replace(m_Cursors, node, After(node));
     if (!m_Cursors.empty()) {
         m_Removed.push_back(*node);
     }
@@ -117,9 +117,9 @@ void EventPool::Dispatch(const Event& event) {
     const auto handlers = m_Handlers[event.id];
     if (handlers.IsValid()) {
         const Dispatching dispatching(*this, handlers.First());
-        while (const std::optional<Node> node = m_Cursors.back()) {
-            m_Cursors.back() = After(*node);
-            (*node)->Get()->Call(event.sender, *event.args);
+        for (Node node = handlers.First(); node != Node(); node = m_Cursors.back()) {
+            m_Cursors.back() = After(node);
+            node->Get()->Call(event.sender, *event.args);
         }
     } else if (const EventHandler fallback = m_DefaultHandler; fallback.Get() != nullptr) {
         fallback.Get()->Call(event.sender, *event.args);

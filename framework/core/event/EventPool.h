@@ -5,7 +5,6 @@
 #include "framework/core/event/EventHandler.h"
 
 #include <mutex>
-#include <optional>
 #include <vector>
 
 namespace ZellFramework {
@@ -62,8 +61,8 @@ private:
     ZellMultiDictionary<int, EventHandler> m_Handlers;
     EventHandler m_DefaultHandler;
 
-    std::vector<std::optional<Node>> m_Cursors; ///< The handler that each running dispatch calls next.
-    std::vector<EventHandler> m_Removed;        ///< Removed during a dispatch, and so perhaps still running.
+    std::vector<Node> m_Cursors;         ///< The handler that each running dispatch calls next.
+    std::vector<EventHandler> m_Removed; ///< Removed during a dispatch, and so perhaps still running.
 
     std::recursive_mutex m_QueueLock;
     std::vector<Event> m_WaitingEvents;
