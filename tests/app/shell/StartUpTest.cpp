@@ -1,0 +1,118 @@
+#include "app/shell/procedures/home/ForcedUpdate.h"
+#include "app/shell/procedures/home/HomeWebController.h"
+#include "base/Text.h"
+#include "engine/scene/Scenes.h"
+#include "tests/app/shell/ShellTest.h"
+
+namespace GM {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+using StartUpTest = ShellTest;
+
+constexpr std::string_view kVersionFile = "/files/[Version]/";
+
+TEST_F(StartUpTest, SendsItsSignedRequestsMemberForMember) {
+    ReachSizeQuestion();
+    const auto requests = app.server.TakeRequests();
+    EXPECT_EQ(requests.at(0).contentType, "application/json;charset=utf-8");
+    EXPECT_EQ(requests.at(0).body,
+              R"({"cmd":"get","nonceStr":"brv4","platform_id":"desktop","program_name":"lanternvale",)"
+              R"("sign":"E0B7D901ED7A2EC228CF9FAC05CA7B4DECED2A899B58DCCB6F3A8025F18D42A4",)"
+              R"("web_version":"1.0.0"})");
+    EXPECT_THAT(requests.at(1).body,
+                StartsWith(R"({"nonceStr":"xxxx","platform":"Android","program_name":"lanternvale","sign":")"));
+}
+
+TEST_F(StartUpTest, ASecondStartFetchesNothingThatItHas) {
+    const std::string start = "click-web #tonggu\ninclude steps/allow-download.drive\nwait-log Pro >> Preload...";
+    Play(start);
+    EXPECT_THAT(TakeFetchedFiles(), Contains(HasSubstr("/Tables.")));
+    app.Quit();
+    Play(start);
+    EXPECT_THAT(TakeFetchedFiles(), testing::IsEmpty());
+}
+
+TEST_F(StartUpTest, AWrongKeyIsRefused) {
+    app.options.configText = Base::Text::Replace(*app.options.configText, "development-key", "wrong-key");
+    Play(R"(allow-error 版本信息获取失败
+            wait-log 995:签名错误,错误描述 'the signature is wrong'
+            wait-text 版本信息获取失败
+            click LoadingPanelV/Panel/DialogPanel2/bg/btns2/Button_Cancel
+            wait-exit)");
+}
+
+TEST_F(StartUpTest, AnOldAppIsSentToTheStoreAndQuitsWhenThereIsNone) {
+    const std::string dialog = R"(allow-error 版本过时
+                                  wait-text 版本过低
+                                  wait-gone btns2/Button_Cancel
+                                  click LoadingPanelV/Panel/DialogPanel2/bg/btns2/Button_Comfirm
+                                  wait-exit)";
+    app.server.SetHomePage({.latestAppVersion = "1.0.10"});
+    Play(dialog);
+    app.Quit();
+
+    // The version file may say so too.
+    app.server.SetHomePage({});
+    ReachSizeQuestion();
+    app.Quit();
+    for (const Service::LoggedRequest& request : app.server.TakeRequests()) {
+        if (request.path.starts_with(kVersionFile)) {
+            app.server.Put(request.path.substr(std::strlen("/files/")),
+                           R"({"ForceUpdateGame": true, "CloudResMapUri": "http://unused"})");
+        }
+    }
+    Play("click-web #tonggu\n" + dialog);
+}
+
+TEST_F(StartUpTest, EachFailureOfTheChainIsLoggedAndTheBackKeyStillQuits) {
+    using enum Service::Fault;
+    const std::tuple<std::string_view, Service::Fault, const char*> failures[] = {
+        {"/api/version", Reset, ">>>>获取版本信息地址失败:"},
+        {"/api/version", Empty, ">>>>版本信息获取失败 '服务器反馈数据为空'"},
+        {kVersionFile, ErrorPage, ">>>>下载版本信息失败:HTTP 500"},
+        {kVersionFile, Malformed, ">>>>版本信息获取失败 '"},
+        {"CloudResMap", ErrorPage, ">>>>下载云存储资源映射表失败:HTTP 500"},
+        {"CloudResMap", Malformed, ">>>>解析云存储AB包下载映射表失败 '"},
+        {"ZellFrameworkVersion", CorruptBody, "更新版本列表失败"},
+    };
+    app.visitor.AllowError("失败");
+    for (const auto& [path, fault, line] : failures) {
+        app.server.Fail(std::string(path), fault, 1);
+        Play(std::string("click-web #tonggu\nwait-log ") + line + "\nstep 1\ninclude steps/quit.drive");
+        app.Quit();
+    }
+}
+
+TEST_F(StartUpTest, ShowsAServedPageButNoLocalFileThatTheServiceNames) {
+    app.server.SetHomePage({.address = "index.html"});
+    Play("wait-web #tonggu");
+    EXPECT_EQ(app.server.TakeRequests().at(1).path, "/web/index.html");
+    app.Quit();
+
+    app.server.SetHomePage({.address = "file://" + app.folder.Write("secret.html", "<p>secret</p>")});
+    Play("allow-error 加载本地主界面\nwait-log 加载本地主界面\nwait-web #tonggu");
+}
+
+TEST_F(StartUpTest, APageThatFailsLeavesTheLaunchPanelAndIsTriedAgainNextTime) {
+    app.server.SetHomePage({.address = "index.html"});
+    app.server.Fail("index.html", Service::Fault::ErrorPage, 1);
+    Play("wait-log 加载路径失败,原因:\nwait LoadingPanelV/Panel\nkey back\nwait-text 再按一次退出程序");
+    Engine::Scenes::FindComponent<HomeWebController>()->WebSendMassage.Raise("close");
+    Play("wait-log 主界面已经校验过一次版本了\nwait-web #tonggu");
+}
+
+TEST(ForcedUpdateTest, ComparesVersionsPartByPart) {
+    EXPECT_TRUE(ForcedUpdate::IsTooOld("1.1.5", "1.2.0"));
+    EXPECT_TRUE(ForcedUpdate::IsTooOld("1.9", "1.10"));
+    EXPECT_FALSE(ForcedUpdate::IsTooOld("1.2.0", "1.1.5"));
+    EXPECT_FALSE(ForcedUpdate::IsTooOld("1.2", "1.3.0"));
+    EXPECT_FALSE(ForcedUpdate::IsTooOld("1", ""));
+    EXPECT_THROW(std::ignore = ForcedUpdate::IsTooOld("1.2", "1.x"), Base::Error);
+}
+
+} // namespace
+} // namespace GM

@@ -1,0 +1,84 @@
+#include "app/shell/services/GameFacade.h"
+#include "app/shell/services/update/AsyncUpdateResHelper.h"
+#include "app/shell/services/update/UpdateResHelper.h"
+#include "framework/host/EventComp.h"
+#include "framework/host/ProcedureComp.h"
+#include "framework/resource/host/DownloadComp.h"
+#include "framework/resource/host/ResourceComp.h"
+#include "tests/app/shell/ShellTest.h"
+
+namespace GM {
+namespace {
+
+class UpdateHelperTest : public ShellTest {
+protected:
+    UpdateHelperTest() {
+        ReachSizeQuestion();
+        // The start-up's own update would let every download through.
+        GameFacade::Event()->UnRegisterAll(GameFacade::Procedure()->CurrentProcedure());
+    }
+
+    static ZellFramework::IResourceGroup& Group() { return *GameFacade::Resource()->GetResourceGroup("Base"); }
+
+    /// Runs a background update until it has everything, held back, and drops the helper inside that signal.
+    bool DownloadInBackground() {
+        std::optional<bool> result;
+        auto helper = std::make_unique<AsyncUpdateResHelper>();
+        helper->AllResDownloadComplete.Add([&](const std::string&, bool success) {
+            result = success;
+            helper->Shutdown();
+            helper.reset();
+        });
+        helper->StartUpdateResources("Base");
+        app.visitor.WaitUntil("the background update", [&] { return result.has_value(); });
+        return *result;
+    }
+};
+
+TEST_F(UpdateHelperTest, TheForegroundHelperReportsEachHundredthOnceAndStoresWhatItsOwnerReleases) {
+    std::vector<float> reports;
+    std::vector<bool> results;
+    UpdateResHelper helper;
+    helper.ResUpdateChanged.Add([&](const std::string&, const std::string&, float at) { reports.push_back(at); });
+    helper.ResUpdateComplete.Add([&](const std::string&, bool success) { results.push_back(success); });
+    helper.ResDownloadFinally.Add([](IABDownload& agent) { agent.InvokeCompleteCallback(); });
+    helper.StartUpdateResources("Base");
+    EXPECT_EQ(GameFacade::Download()->Timeout(), 10);
+    app.visitor.WaitUntil("the update", [&] { return !results.empty(); });
+    EXPECT_TRUE(Group().Ready());
+    EXPECT_TRUE(std::ranges::is_sorted(reports));
+    EXPECT_THAT(reports.size(), testing::AllOf(testing::Ge(50U), testing::Le(101U)));
+
+    app.visitor.AllowError("资源组不存在");
+    helper.StartUpdateResources("Base");
+    helper.StartUpdateResources("Nothing");
+    EXPECT_THAT(results, testing::ElementsAre(true, true, false));
+    helper.Shutdown();
+    EXPECT_EQ(GameFacade::Download()->Timeout(), 30);
+}
+
+TEST_F(UpdateHelperTest, HeldFilesOutliveTheirHelperAndAreFoundByTheNext) {
+    // While this file is between two attempts it has no entry, and must still be waited for.
+    app.server.Fail("/Tables.", Service::Fault::ErrorPage, 2);
+    EXPECT_TRUE(DownloadInBackground());
+    app.visitor.Step(60);
+    EXPECT_EQ(Group().ReadyCount(), 0);
+    EXPECT_EQ(std::ranges::count_if(GetAllABDownloads(), &IABDownload::IsDone), Group().TotalCount());
+
+    std::ignore = TakeFetchedFiles();
+    EXPECT_TRUE(DownloadInBackground());
+    for (IABDownload* download : GetAllABDownloads()) {
+        download->InvokeCompleteCallback();
+    }
+    app.visitor.WaitUntil("the files to be stored", [] { return Group().Ready(); });
+    EXPECT_THAT(TakeFetchedFiles(), testing::IsEmpty());
+}
+
+TEST_F(UpdateHelperTest, OneFileThatFailsForGoodFailsTheBackgroundUpdate) {
+    app.server.Fail("/Tables.", Service::Fault::ErrorPage);
+    app.visitor.AllowError("资源更新失败");
+    EXPECT_FALSE(DownloadInBackground());
+}
+
+} // namespace
+} // namespace GM
