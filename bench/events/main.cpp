@@ -4,6 +4,8 @@
 #include "bench/support/Row.h"
 #include "framework/core/event/EventManager.h"
 
+#include <array>
+#include <deque>
 #include <thread>
 
 namespace {

@@ -6,6 +6,8 @@
 #include "framework/host/FacadeComp.h"
 #include "framework/host/ZellDebug.h"
 
+#include <algorithm>
+
 namespace ZellStage::Runtime::RunTimeFacade {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "framework/core/TypeNamePair.h"
 #include "framework/core/ZellLog.h"
 
+#include <algorithm>
+
 namespace ZellFramework {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "base/ReleaseLater.h"
 
+#include <algorithm>
+
 namespace ZellFramework {
 
 void FsmManager::Update(float elapseSeconds, float realElapseSeconds) {

@@ -9,7 +9,7 @@ using namespace ZellFramework;
 
 namespace {
 
-const Base::Value& RecordOnly(const Base::Value& value) {
+Base::Value RecordOnly(Base::Value value) {
     if (!value.IsMap()) {
         value.Reject("a record");
     }
