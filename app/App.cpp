@@ -14,6 +14,10 @@
 namespace GM {
 namespace {
 
+/// These start the components and read the configuration, and have nothing to show. Left undrawn, they let the slow
+/// first picture fall inside the home screen's opening delay.
+constexpr int kSetUpFrames = 6;
+
 /// What the app can show before it has any resource.
 std::shared_ptr<Engine::AssetStore> OpenBuiltInAssets(const AppOptions& options) {
     if (options.resources == ResourceSource::Editor) {
@@ -51,6 +55,9 @@ App::App(const AppOptions& options) : m_Runtime(options.PrepareSettings()) {
 
 int App::Run() {
     using Clock = std::chrono::steady_clock;
+    for (int i = 0; i < kSetUpFrames; ++i) {
+        Step(0, Engine::Drawing::Skipped);
+    }
     const Engine::Window& window = Engine::Use<Engine::Window>();
     for (Clock::time_point last = Clock::now(); !HasQuit();) {
         const Clock::time_point now = Clock::now();

@@ -197,6 +197,11 @@ std::string WebView::StreamingAddress(const std::string& path) {
     return WebAddress::OfFile(Application::Settings().streamingFolder / relative);
 }
 
+void WebView::WarmUp() {
+    // Unlike a blank page, a script raises no event and leaves no history.
+    std::ignore = Evaluate("");
+}
+
 void WebView::Load(const std::string& address) {
     WebPage& page = m_State->Page();
     m_State->loading = true;

@@ -32,6 +32,8 @@ public:
     /// The address of a file below the streaming folder; empty for an empty path and for one that leads out of it.
     [[nodiscard]] static std::string StreamingAddress(const std::string& path);
 
+    /// Starts the browser's processes ahead of the first Load, which otherwise waits for them.
+    void WarmUp();
     /// An http, https or file address; an empty one gives a blank page. The page cannot leave that origin.
     void Load(const std::string& address);
     void Reload();

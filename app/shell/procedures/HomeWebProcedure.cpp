@@ -11,7 +11,6 @@
 #include "app/shell/services/GameFacade.h"
 #include "app/shell/services/web/WebRequestExtension.h"
 #include "engine/net/HttpRequest.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "engine/web/WebView.h"
 #include "framework/core/Version.h"
@@ -63,6 +62,7 @@ void HomeWebProcedure::OnEnter() {
     Engine::Screen::SetOrientation(Engine::Screen::Orientation::Portrait);
     m_StartDelay = kStartDelay;
     EscapeKeyListener::SetListening(true);
+    HomeWebController::FindOrCreate(); // The browser starts up while the screen turns and the service answers.
 }
 
 void HomeWebProcedure::OnUpdate(float elapseSeconds, float /*realElapseSeconds*/) {
@@ -188,10 +188,7 @@ void HomeWebProcedure::OfferRestart(const std::string& message) {
 }
 
 void HomeWebProcedure::ShowPage(const WebVersionInfo& info) {
-    m_Controller = Engine::Scenes::FindComponent<HomeWebController>();
-    if (!m_Controller) {
-        m_Controller = Engine::SceneObject::Create("_HomeWebController")->Add<HomeWebController>();
-    }
+    m_Controller = &HomeWebController::FindOrCreate();
     m_Controller->WebSendMassage.Add(this, &HomeWebProcedure::OnPageMessage);
     m_Controller->PageFinished.Add(this, [this](const std::string&) { Dismiss(m_LoadingPanelV); });
     m_Controller->PageErrorReceived.Add(

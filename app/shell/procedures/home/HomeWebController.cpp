@@ -1,5 +1,6 @@
 #include "app/shell/procedures/home/HomeWebController.h"
 
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "engine/web/WebView.h"
 
@@ -13,10 +14,17 @@ constexpr float kShowSeconds = 0.4F;
 
 } // namespace
 
+HomeWebController& HomeWebController::FindOrCreate() {
+    auto* controller = Engine::Scenes::FindComponent<HomeWebController>();
+    return controller != nullptr ? *controller
+                                 : *Engine::SceneObject::Create("_HomeWebController")->Add<HomeWebController>();
+}
+
 void HomeWebController::OnCreate() {
     m_WebView = Owner().Add<WebView>();
     OnResume();
     m_WebView->SetUserAgent(m_WebView->UserAgent() + " LTVL/1.0.0");
+    m_WebView->WarmUp();
     m_WebView->PageFinished.Add(this, [this](WebView& view, int /*status*/, const std::string& url) {
         view.Show(kShowSeconds);
         PageFinished.Raise(url);

@@ -12,6 +12,8 @@ namespace GM {
 /// Presents one web view full screen. It stays in the scene between visits, hidden, with its page still loaded.
 class HomeWebController final : public Engine::Component {
 public:
+    static HomeWebController& FindOrCreate();
+
     /// The path of a message from the page.
     Base::Signal<const std::string&> WebSendMassage;
     /// The address, once it has loaded or is shown again.
