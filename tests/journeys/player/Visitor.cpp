@@ -53,6 +53,7 @@ Visitor::Visitor(std::function<void(float, Drawing)> step, LogRecorder& log) : m
 void Visitor::StepFrame(Drawing drawing) {
     const auto start = Clock::now();
     m_Step(kFrame, drawing);
+    ++m_FrameCount;
     CheckLog();
     if (AwaitsTheWorld()) {
         std::this_thread::sleep_for(RealSeconds(kFrame) - (Clock::now() - start));

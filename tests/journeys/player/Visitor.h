@@ -53,6 +53,8 @@ public:
     /// Game time. It passes faster than real time, except while a request or a page is under way.
     void Step(float seconds);
     void StepFrame(Engine::Drawing drawing = Engine::Drawing::Skipped);
+    /// How many frames it has stepped, over every launch.
+    [[nodiscard]] std::int64_t FrameCount() const { return m_FrameCount; }
 
     /// From now on, errors that hold this text are expected.
     void AllowError(std::string text) { m_AllowedErrors.push_back(std::move(text)); }
@@ -80,6 +82,7 @@ private:
     LogRecorder& m_Log;
     std::deque<std::string> m_UnreadLines;
     std::vector<std::string> m_AllowedErrors;
+    std::int64_t m_FrameCount = 0;
 };
 
 } // namespace Testing
