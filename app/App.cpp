@@ -2,10 +2,12 @@
 
 #include "app/Types.h"
 #include "app/shell/services/CustomDataComp.h"
+#include "app/shell/services/GMUtility.h"
 #include "base/File.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Font.h"
 #include "framework/resource/host/ResourceComp.h"
 
 #include <chrono>
@@ -50,6 +52,8 @@ App::App(const AppOptions& options) : m_Runtime(options.PrepareSettings()) {
     ZellStage::Runtime::ResourceComp::OverrideResourceMode(
         options.resources == ResourceSource::Package ? ResourceMode::Package : ResourceMode::Updatable);
 
+    // For texts that name no font, such as the toast's.
+    Engine::UI::Font::SetDefault(Engine::Assets::Load<Engine::UI::Font>(GMUtility::Asset::GetFontAsset("Body.ttc")));
     Engine::Scenes::LoadNow(firstScene);
 }
 

@@ -2,6 +2,7 @@
 #include "app/shell/procedures/home/HomeWebController.h"
 #include "base/Text.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
 #include "tests/app/shell/ShellTest.h"
 
 namespace GM {
@@ -103,6 +104,14 @@ TEST_F(StartUpTest, APageThatFailsLeavesTheLaunchPanelAndIsTriedAgainNextTime) {
     Play("wait-log 加载路径失败,原因:\nwait LoadingPanelV/Panel\nkey back\nwait-text 再按一次退出程序");
     Engine::Scenes::FindComponent<HomeWebController>()->WebSendMassage.Raise("close");
     Play("wait-log 主界面已经校验过一次版本了\nwait-web #tonggu");
+}
+
+TEST_F(StartUpTest, TheQuitHintCanBeReadBeforeAnyFontHasBeenDownloaded) {
+    Play("wait-web #tonggu\nkey back\nstep 0.6\nshot quit-hint.png");
+    const auto texts = Engine::Scenes::FindComponents<Engine::UI::Text>();
+    const auto hint = std::ranges::find(texts, "再按一次退出程序", &Engine::UI::Text::GetText);
+    ASSERT_NE(hint, texts.end());
+    EXPECT_FALSE((*hint)->CharacterBox(0).IsEmpty());
 }
 
 TEST(ForcedUpdateTest, ComparesVersionsPartByPart) {

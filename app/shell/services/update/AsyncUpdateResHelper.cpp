@@ -61,4 +61,11 @@ void AsyncUpdateResHelper::OnFileSettled() {
     AllResDownloadComplete.Raise(groupName, failed == 0);
 }
 
+TestUpdateResHelper::TestUpdateResHelper() {
+    const auto forward = [this](const std::string& groupName, const std::string& /*sizeText*/, float progress) {
+        ResUpdateChanged.Raise(groupName, progress);
+    };
+    AsyncUpdateResHelper::ResUpdateChanged.Add(this, forward);
+}
+
 } // namespace GM

@@ -6,7 +6,7 @@ namespace GM {
 
 /// The update behind the visitor's back. Every missing file downloads at once and none times out, so the owner may hold
 /// them all back until storing them disturbs nothing, even past this helper's shutdown.
-class AsyncUpdateResHelper final : public BaseUpdateResHelper {
+class AsyncUpdateResHelper : public BaseUpdateResHelper {
 public:
     AsyncUpdateResHelper();
 
@@ -25,6 +25,14 @@ private:
     void OnFileSettled() override;
 
     int m_MissingCount = 0;
+};
+
+/// The background update for an owner that wants its progress without the size text.
+class TestUpdateResHelper final : public AsyncUpdateResHelper {
+public:
+    TestUpdateResHelper();
+
+    Base::Signal<const std::string&, float> ResUpdateChanged;
 };
 
 } // namespace GM
