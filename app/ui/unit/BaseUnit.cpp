@@ -2,6 +2,7 @@
 
 #include "app/shell/services/GameFacade.h"
 #include "app/ui/entity/BaseEntity.h"
+#include "app/ui/unit/StateLookup.h"
 #include "framework/host/FsmComp.h"
 
 namespace GM {
@@ -39,20 +40,7 @@ void BaseUnit::InitUnitStateFsm() {
 }
 
 void BaseUnit::ChangeUnitState(Base::Type kind) {
-    if (!m_UnitStateFsm) {
-        throw Base::Error(Base::Format("{0} 未创建有状态机", Owner().Name()));
-    }
-    const auto state =
-        std::ranges::find_if(m_UnitStates, [&](const auto& each) { return each->GetType().DerivesFrom(kind); });
-    if (state == m_UnitStates.end()) {
-        ZellDebug::Log("找不到对应的状态,使用默认状态");
-    }
-    const Base::Type target = state != m_UnitStates.end() ? (*state)->GetType() : Base::Type::Of<DefaultUnitState>();
-    if (m_UnitStateFsm->IsRunning()) {
-        m_UnitStateFsm->ChangeState(target);
-    } else {
-        m_UnitStateFsm->Start(target);
-    }
+    StateLookup::Change(StateLookup::Require(m_UnitStateFsm, Owner().Name()), kind, Base::Type::Of<DefaultUnitState>());
 }
 
 } // namespace GM

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "base/Fields.h"
+
+namespace GM {
+
+/// An entry of the text "BattleIntroduce".
+struct BattleIntroduce {
+    static constexpr int kEndTextId = 1001;
+
+    int ID = 0; ///< A battle's index, or kEndTextId.
+    std::string Title;
+    std::string Content;
+
+    void DeclareFields(Base::Fields& fields);
+};
+
+/// An entry of the text "HotspotInfo".
+struct HotspotData {
+    std::string Title; ///< The same as its hotspot's in the scene.
+    std::string Url;   ///< A web address, or a page's path below the streaming folder.
+    std::string Content;
+
+    void DeclareFields(Base::Fields& fields);
+};
+
+/// The battle's two texts. One that could not be read is empty.
+struct BattleTexts {
+    std::vector<BattleIntroduce> list_BattleIntroduce;
+    std::vector<HotspotData> list_HotspotDatas;
+
+    /// An entry with no title and no content when there is none.
+    [[nodiscard]] BattleIntroduce Introduction(int id) const;
+    /// The first with that title; null when there is none.
+    [[nodiscard]] const HotspotData* FindHotspot(std::string_view title) const;
+};
+
+/// One reading of both texts. Failures are logged; whatever arrives after it has been destroyed is ignored.
+class BattleTextsLoad final : public Base::Object {
+public:
+    /// Starts at once. `texts` must outlive it.
+    explicit BattleTextsLoad(BattleTexts& texts);
+
+    /// Both have been read or have failed.
+    [[nodiscard]] bool HasEnded() const { return m_Read + m_Failed == 2; }
+    [[nodiscard]] bool HasSucceeded() const { return m_Read == 2; }
+
+private:
+    template <class Entry>
+    void Load(std::string_view configName, std::string_view kind, std::vector<Entry>& entries);
+
+    int m_Read = 0;
+    int m_Failed = 0;
+};
+
+} // namespace GM

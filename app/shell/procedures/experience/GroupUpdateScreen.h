@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/shell/procedures/experience/PanelRequests.h"
+#include "app/shell/services/update/UpdateResHelper.h"
+#include "base/ReleaseLater.h"
+
+namespace GM {
+
+class LoadingPanelH;
+
+/// Updates one resource group behind the loading panel, storing each file as it arrives.
+class GroupUpdateScreen final : public Base::Object {
+public:
+    /// Opens the panel and updates the first of these groups that is not whole. `ended` hears whether that went well,
+    /// or true if there was nothing to do; it may call Close.
+    void Open(std::vector<std::string> groupNames, const Base::Delegate<void(bool)>& ended);
+    void Close(bool isShutdown);
+
+private:
+    void OnPanelOpened();
+
+    std::vector<std::string> m_GroupNames;
+    Base::Delegate<void(bool)> m_Ended;
+    PanelRequests m_Panels;
+    Base::Ref<LoadingPanelH> m_Panel;
+    std::unique_ptr<UpdateResHelper> m_Updater;
+};
+
+/// Shuts an updater or a scene switcher down and drops it, even from inside its own signal. Null is harmless.
+template <class Helper>
+void Dismiss(std::unique_ptr<Helper>& helper) {
+    if (helper) {
+        helper->Shutdown();
+        Base::ReleaseLater(std::move(helper));
+    }
+}
+
+} // namespace GM
