@@ -15,9 +15,10 @@ std::string XJBattleProcedure::GroupOfBattle(int index) {
 }
 
 void XJBattleProcedure::CreateUnitStates() {
-    list_UnitStates = ZellFramework::MakeStates<XJBattleProcedure, DefaultbattleState, ChangeBattleSceneState, SituationBattleState,
-                                                ReviewBattleState, PreloadBattleState, UpdateResBattleState,
-                                                TransferBattleState, StartBattleState, MaskBattleState>();
+    list_UnitStates =
+        ZellFramework::MakeStates<XJBattleProcedure, DefaultbattleState, ChangeBattleSceneState, SituationBattleState,
+                                  ReviewBattleState, PreloadBattleState, UpdateResBattleState, TransferBattleState,
+                                  StartBattleState, MaskBattleState>();
 }
 
 void XJBattleProcedure::OnEnter() {

@@ -49,7 +49,8 @@ void BattlePanel::BindPages() {
     OpenChildPanel(m_IntroducePage, true);
 }
 
-void BattlePanel::InitViewPoints(int camPointsCount, int battleIndex, std::string_view title, std::string_view introduce) {
+void BattlePanel::InitViewPoints(int camPointsCount, int battleIndex, std::string_view title,
+                                 std::string_view introduce) {
     InitCameraPoints(camPointsCount);
     InitIntroduce(battleIndex, title, introduce);
     OpenChildPanel(m_IntroducePage, true);

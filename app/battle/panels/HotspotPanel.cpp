@@ -44,9 +44,9 @@ void HotspotPanel::ShowModel(const Exhibit& exhibit) {
     m_WebView->FollowRect(m_PlayArea);
     // The back key would take the page away and leave a hole; the whole panel goes instead.
     m_WebView->ShouldClose = {this, [this](WebView&) {
-        Close();
-        return false;
-    }};
+                                  Close();
+                                  return false;
+                              }};
     // The address came with downloaded content, and must not open any file that it likes.
     m_WebView->Load(IsWebAddress(m_ModelUrl) ? m_ModelUrl : WebView::StreamingAddress(m_ModelUrl));
     m_WebView->Show();

@@ -64,7 +64,8 @@ void SituationPanel::BindBattleList() {
     auto& group = *list.Owner().Require<BtnToggleController>("Viewport/scenesBtns");
     group.beClick.Add(this, [this](int index) { RestoreScene.Raise(index); });
     for (UI::Button* button : group.Owner().FindAllInChildren<UI::Button>()) {
-        m_Battles.push_back({button, &button->Owner().Require("LoadingInfo"), RequireInside<UI::Text>(button->Owner(), "LoadingInfo")});
+        m_Battles.push_back(
+            {button, &button->Owner().Require("LoadingInfo"), RequireInside<UI::Text>(button->Owner(), "LoadingInfo")});
     }
 }
 

@@ -83,7 +83,9 @@ void HotspotBattleController::Init() {
 }
 
 void HotspotBattleController::OnRay(Vec2 pos) {
-    const auto hit = IsEnabled() ? Physics::Raycast(m_MainCamera->ScreenToRay(pos), 1000, LayerMask::Of({kHotspotLayer})) : std::nullopt;
+    const auto hit = IsEnabled()
+                         ? Physics::Raycast(m_MainCamera->ScreenToRay(pos), 1000, LayerMask::Of({kHotspotLayer}))
+                         : std::nullopt;
     if (!hit) {
         return;
     }

@@ -11,8 +11,8 @@ using namespace Engine;
 
 constexpr float kPitchPerPixel = 0.05F;
 constexpr float kYawPerPixel = 0.1F;
-constexpr double kLongestTap = 0.2;  ///< Seconds.
-constexpr float kFurthestTap = 10; ///< In the zone's own units.
+constexpr double kLongestTap = 0.2; ///< Seconds.
+constexpr float kFurthestTap = 10;  ///< In the zone's own units.
 
 } // namespace
 
@@ -51,7 +51,9 @@ void UIVirtualTouchZone::OnDrag(const UI::PointerEvent& event) {
     const Vec2 sincePress = event.position - m_PressPoint;
     Vec3 angles = m_StartRot + Vec3(-sincePress.y * kPitchPerPixel, sincePress.x * kYawPerPixel, 0);
     if (isLockRotAngle) {
-        const auto limit = [](float angle, float reach) { return std::clamp(angle, -std::abs(reach), std::abs(reach)); };
+        const auto limit = [](float angle, float reach) {
+            return std::clamp(angle, -std::abs(reach), std::abs(reach));
+        };
         // The yaw goes on from where it is, so that it leaves a limit as soon as the finger turns back.
         const float yaw = m_CameraTarget->LocalEuler().y + (event.position.x - m_PrePress.x) * kYawPerPixel;
         angles.x = limit(SignedAngle(angles.x), m_LimitUD);

@@ -48,11 +48,11 @@ void UpdateResBattleState::OnEnter() {
     ZellDebug::Log("State >> UpdateRes...");
     m_UpdateResourcesComplete = false;
     m_Screen.Open(owner->list_ResGroupNames, {this, [this](bool success) {
-        m_UpdateResourcesComplete = success;
-        if (!success) {
-            ChangeState<TransferBattleState>();
-        }
-    }});
+                                                  m_UpdateResourcesComplete = success;
+                                                  if (!success) {
+                                                      ChangeState<TransferBattleState>();
+                                                  }
+                                              }});
 }
 
 void UpdateResBattleState::OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) {
@@ -123,10 +123,13 @@ void ChangeBattleSceneState::ListenToScene() {
         m_SceneLoadingPanel->SetProgress(0, "构建互动场景失败");
         ZellDebug::LogError(">>>>场景 '{0}' 加载失败,错误信息 '{1}'", e.SceneAssetName, e.ErrorMessage);
     });
-    ListenTo<LoadSceneUpdateEventArgs>(Id::LoadSceneUpdate, [this](const auto& e) { m_SceneLoadingPanel->SetProgress(e.Progress, kBuilding); });
+    ListenTo<LoadSceneUpdateEventArgs>(
+        Id::LoadSceneUpdate, [this](const auto& e) { m_SceneLoadingPanel->SetProgress(e.Progress, kBuilding); });
     ListenTo<LoadSceneDependencyAssetEventArgs>(Id::LoadSceneDependencyAsset, [this](const auto& e) {
-        ZellDebug::Log(">>>>场景 '{0}' 加载依赖资源 '{1}',计数 '{2}/{3}'", e.SceneAssetName, e.DependencyAssetName, e.LoadedCount, e.TotalCount);
-        m_SceneLoadingPanel->SetProgress(static_cast<float>(e.LoadedCount) / static_cast<float>(std::max(e.TotalCount, 1)), kBuilding);
+        ZellDebug::Log(">>>>场景 '{0}' 加载依赖资源 '{1}',计数 '{2}/{3}'", e.SceneAssetName, e.DependencyAssetName,
+                       e.LoadedCount, e.TotalCount);
+        m_SceneLoadingPanel->SetProgress(
+            static_cast<float>(e.LoadedCount) / static_cast<float>(std::max(e.TotalCount, 1)), kBuilding);
     });
 }
 
@@ -154,7 +157,8 @@ void ChangeBattleSceneState::LoadNextScene() {
     }
     ZellDebug::Log("下一个场景:{0}", owner->m_NextScene);
     GameFacade::CustomData()->SetDefaultEventSysActive(false);
-    GameFacade::Scene()->LoadScene(GMUtility::Asset::GetSceneAsset(owner->m_NextScene), GMConstant::AssetPriority::SceneAsset, this);
+    GameFacade::Scene()->LoadScene(GMUtility::Asset::GetSceneAsset(owner->m_NextScene),
+                                   GMConstant::AssetPriority::SceneAsset, this);
 }
 
 void ChangeBattleSceneState::OnLeave(bool isShutdown) {

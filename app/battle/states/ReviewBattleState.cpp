@@ -31,7 +31,8 @@ void ReviewBattleState::OnEnter() {
         m_BattleController->ClickHotspotEvent.Add(this, &ReviewBattleState::OnHotspot);
         m_BattleController->Init();
         m_BattleController->ShowFPS(GameFacade::Resource()->UseTestABPath());
-        m_Panels.Expect(UIExtension::OpenUIPanel<BattlePanel>(this), m_BattlePanel, {this, &ReviewBattleState::OnPanelOpened});
+        m_Panels.Expect(UIExtension::OpenUIPanel<BattlePanel>(this), m_BattlePanel,
+                        {this, &ReviewBattleState::OnPanelOpened});
     }
 }
 
@@ -53,7 +54,8 @@ void ReviewBattleState::OnPanelOpened() {
     m_BattlePanel->SelectViewPoint.Add(this, [this](int index) { m_BattleController->ChangeCameraPosition(index); });
     m_BattlePanel->PlayOrPauseIntroduce.Add(this, &ReviewBattleState::SetNarrating);
     const BattleIntroduce introduction = owner->texts.Introduction(owner->m_CurBattleID);
-    m_BattlePanel->InitViewPoints(m_BattleController->ViewPointCount(), introduction.ID, introduction.Title, introduction.Content);
+    m_BattlePanel->InitViewPoints(m_BattleController->ViewPointCount(), introduction.ID, introduction.Title,
+                                  introduction.Content);
 }
 
 void ReviewBattleState::SetNarrating(bool on) {
@@ -71,7 +73,8 @@ void ReviewBattleState::SetNarrating(bool on) {
 void ReviewBattleState::OnHotspot(const HotspotInfo& hotspot) {
     if (const HotspotData* data = owner->texts.FindHotspot(hotspot.title)) {
         ZellDebug::Log("点击到~~ {0}", data->Title);
-        const auto exhibit = Base::UserData::Box(HotspotPanel::Exhibit{data->Title, data->Content, data->Url, hotspot.pic});
+        const auto exhibit =
+            Base::UserData::Box(HotspotPanel::Exhibit{data->Title, data->Content, data->Url, hotspot.pic});
         m_Panels.Expect(UIExtension::OpenUIPanel<HotspotPanel>(exhibit), m_HotspotPanel);
     }
 }

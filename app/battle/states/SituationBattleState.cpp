@@ -74,9 +74,8 @@ void SituationBattleState::OnSituationPanelOpened() {
     panel.SelectTimePoint.Add(this, [this](int index) { MoveTo({Kind::Time, index}, 0); });
     panel.SelectArmyPoint.Add(this, [this](int index) { MoveTo({Kind::Army, index}, 0); });
     panel.ReturnHomeWeb.Add(this, &SituationBattleState::OnReturn);
-    panel.PlayOrPauseTimeline.Add(this, [this](bool play) {
-        play ? m_BattleController->ResumeTimeline() : m_BattleController->PauseTimeline();
-    });
+    panel.PlayOrPauseTimeline.Add(
+        this, [this](bool play) { play ? m_BattleController->ResumeTimeline() : m_BattleController->PauseTimeline(); });
     panel.InitSceneDropdown(CampaignTimeline::NamesOf(m_BattleController->ScenePoints()));
     panel.InitTimeDropdown(CampaignTimeline::NamesOf(m_BattleController->TimePoints()));
     panel.InitArmyDropdown(CampaignTimeline::NamesOf(m_BattleController->ArmyPoints()));
@@ -118,7 +117,8 @@ void SituationBattleState::SyncAudio() {
 
 void SituationBattleState::OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) {
     const Engine::Director* director = m_BattleController ? m_BattleController->SituationDirector() : nullptr;
-    if (director == nullptr || director->State() != Engine::PlayState::Playing || director->Time() <= kCampaignMusicFrom) {
+    if (director == nullptr || director->State() != Engine::PlayState::Playing ||
+        director->Time() <= kCampaignMusicFrom) {
         return;
     }
     const int music = director->Time() < kAftermathMusicFrom ? kCampaignMusic : kAftermathMusic;
@@ -136,7 +136,8 @@ void SituationBattleState::OnTimelineStop() {
     SoundExtension::StopBGM(0.5F);
     m_CurBGMID = 0;
     ClosePanel(m_SituationPanel);
-    m_Panels.Expect(UIExtension::OpenUIPanel<EndPanel>(this), m_EndPanel, {this, &SituationBattleState::OnEndPanelOpened});
+    m_Panels.Expect(UIExtension::OpenUIPanel<EndPanel>(this), m_EndPanel,
+                    {this, &SituationBattleState::OnEndPanelOpened});
 }
 
 void SituationBattleState::OnEndPanelOpened() {
@@ -153,7 +154,8 @@ void SituationBattleState::OnRestart() {
     ClosePanel(m_EndPanel);
     ExperienceResources::StopSound(m_CurrentSoundID);
     SoundExtension::StopBGM(1);
-    m_Panels.Expect(UIExtension::OpenUIPanel<StartPanel>(this), m_StartPanel, {this, &SituationBattleState::OnStartPanelOpened});
+    m_Panels.Expect(UIExtension::OpenUIPanel<StartPanel>(this), m_StartPanel,
+                    {this, &SituationBattleState::OnStartPanelOpened});
 }
 
 void SituationBattleState::OnStartPanelOpened() {
@@ -171,7 +173,8 @@ void SituationBattleState::OnBattleChosen(int index) {
     if (!owner->SetNextScene(index, Base::Type::Of<ReviewBattleState>())) {
         return;
     }
-    if (const std::string group = XJBattleProcedure::GroupOfBattle(index); std::ranges::count(owner->list_ResGroupNames, group) == 0) {
+    if (const std::string group = XJBattleProcedure::GroupOfBattle(index);
+        std::ranges::count(owner->list_ResGroupNames, group) == 0) {
         owner->list_ResGroupNames.push_back(group);
     }
     owner->m_LastTimelinePoint = m_BattleController->OnRestoreBattle();

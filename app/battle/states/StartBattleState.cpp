@@ -75,8 +75,10 @@ void StartBattleState::LoadSandTable() {
         return;
     }
     m_ChangeSceneHelper = std::make_unique<ChangeSceneHelper>();
-    m_ChangeSceneHelper->LoadSceneChanged.Add(this, [this](float progress) { ShowStatus(Base::Format("正在构建互动场景 {0:P0}", progress)); });
-    m_ChangeSceneHelper->LoadSceneDependencyAsset.Add(this, [this](float progress) { ShowStatus(Base::Format("正在预加载互动场景资源{0:P0}", progress)); });
+    m_ChangeSceneHelper->LoadSceneChanged.Add(
+        this, [this](float progress) { ShowStatus(Base::Format("正在构建互动场景 {0:P0}", progress)); });
+    m_ChangeSceneHelper->LoadSceneDependencyAsset.Add(
+        this, [this](float progress) { ShowStatus(Base::Format("正在预加载互动场景资源{0:P0}", progress)); });
     m_ChangeSceneHelper->LoadSceneComplete.Add(this, &StartBattleState::OnSandTableLoaded);
     m_ChangeSceneHelper->LoadScene(GMUtility::Asset::GetSceneAsset(*scene));
 }

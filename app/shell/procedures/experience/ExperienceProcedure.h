@@ -19,7 +19,9 @@ public:
 
     // A class given to these also stands for those derived from it. They throw between visits.
 
-    void ChangePState(Base::Type stateType) { StateLookup::Change(Machine(), stateType, Base::Type::Of<DefaultState>()); }
+    void ChangePState(Base::Type stateType) {
+        StateLookup::Change(Machine(), stateType, Base::Type::Of<DefaultState>());
+    }
     template <class State>
     void ChangePState() {
         ChangePState(Base::Type::Of<State>());
@@ -62,7 +64,9 @@ protected:
     ZellFramework::FsmStates<Self> list_UnitStates;
 
 private:
-    [[nodiscard]] ZellFramework::IFsm<Self>& Machine() const { return StateLookup::Require(fsm_UnitState, GetType().Name()); }
+    [[nodiscard]] ZellFramework::IFsm<Self>& Machine() const {
+        return StateLookup::Require(fsm_UnitState, GetType().Name());
+    }
 
     Base::Ref<ZellFramework::IFsm<Self>> fsm_UnitState;
 };

@@ -30,7 +30,8 @@ bool AreDownloaded() {
 
 std::optional<std::string> FirstIncompleteGroup(std::span<const std::string> groupNames) {
     for (const std::string& name : groupNames) {
-        if (const auto* group = GameFacade::Resource()->GetResourceGroup(name); group != nullptr && group->Progress() < 1) {
+        if (const auto* group = GameFacade::Resource()->GetResourceGroup(name);
+            group != nullptr && group->Progress() < 1) {
             return name;
         }
     }
@@ -60,10 +61,10 @@ void LoadConfigText(std::string_view configName, const Base::Delegate<void(std::
         GameFacade::Resource()->UnloadAsset(asset);
         loaded(text);
     };
-    const auto onFailure = [failed](const std::string& name, auto /*status*/, const std::string& error, const Base::UserData&) {
-        failed(name, error);
-    };
-    GameFacade::Resource()->LoadAsset(GMUtility::Asset::GetConfigAsset(configName), GMConstant::AssetPriority::ConfigAsset,
+    const auto onFailure = [failed](const std::string& name, auto /*status*/, const std::string& error,
+                                    const Base::UserData&) { failed(name, error); };
+    GameFacade::Resource()->LoadAsset(GMUtility::Asset::GetConfigAsset(configName),
+                                      GMConstant::AssetPriority::ConfigAsset,
                                       ZellFramework::LoadAssetCallbacks(onSuccess, onFailure));
 }
 

@@ -40,7 +40,8 @@ void GroupUpdateScreen::OnPanelOpened() {
 
     m_Updater = std::make_unique<UpdateResHelper>();
     m_Updater->ResDownloadFinally.Add([](IABDownload& download) { download.InvokeCompleteCallback(); });
-    m_Updater->ResUpdateChanged.Add(this, [this](const auto&, const auto&, float progress) { m_Panel->SetProgress(progress, kUpdating); });
+    m_Updater->ResUpdateChanged.Add(
+        this, [this](const auto&, const auto&, float progress) { m_Panel->SetProgress(progress, kUpdating); });
     m_Updater->ResUpdateComplete.Add(this, [this](const auto&, bool success) { m_Ended(success); });
     m_Updater->StartUpdateResources(*name);
 }

@@ -21,7 +21,8 @@ void PanelRequests::Add(std::optional<int> serialId, const Opened& opened) {
 void PanelRequests::Listen() {
     const auto events = GameFacade::Event();
     events->Register(MsgEvent::UI::OpenUISuccess, this, [this](Base::Object*, const OpenUIPanelSuccessEventArgs& e) {
-        if (const auto expected = e.UIPanel ? m_Expected.extract(e.UIPanel->SerialId()) : decltype(m_Expected)::node_type()) {
+        if (const auto expected =
+                e.UIPanel ? m_Expected.extract(e.UIPanel->SerialId()) : decltype(m_Expected)::node_type()) {
             expected.mapped()(e.UIPanel->Logic<UIPanelLogic>());
         }
     });
