@@ -1,0 +1,71 @@
+#include "base/Error.h"
+#include "base/File.h"
+#include "base/Stream.h"
+#include "tests/support/Folders.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace Base;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Stream, MemoryAndFileBehaveAlike) {
+    const Testing::TempFolder folder;
+    MemoryStream memory;
+    FileStream file(folder / "file", FileMode::Create);
+    for (Stream* stream : std::initializer_list<Stream*>{&memory, &file}) {
+        stream->WriteLittleEndian<std::int32_t>(-2);
+        stream->SetPosition(6);
+        stream->Write7BitEncodedInt32(300);
+        stream->SetPosition(3);
+        stream->Write(Bytes{7, 8});
+        stream->SetLength(9);
+        stream->SetPosition(0);
+        EXPECT_THAT(stream->ReadToEnd(), ElementsAre(0xFE, 0xFF, 0xFF, 7, 8, 0, 0xAC, 2, 0));
+
+        stream->SetPosition(6);
+        EXPECT_EQ(stream->Read7BitEncodedInt32(), 300);
+        EXPECT_THROW(static_cast<void>(stream->ReadBytes(INT64_MAX)), Error);
+        EXPECT_THROW(static_cast<void>(stream->ReadLittleEndian<std::uint16_t>()), Error);
+        stream->SetLength(2);
+        EXPECT_EQ(stream->Position(), 2);
+    }
+    FileStream(folder / "file", FileMode::Append).Write(Bytes{9});
+    EXPECT_THAT(File::ReadAll(folder / "file"), ElementsAre(0xFE, 0xFF, 9));
+}
+
+TEST(File, ReplaceLeavesTheOldContentsOrTheNewWhicheverStepFails) {
+    const Testing::TempFolder folder;
+    const std::string path = folder.Write("file", "old");
+    for (int failing = 1;; ++failing) {
+        int count = 0;
+        try {
+            const File::FaultInjector fault([&](File::Operation, const std::string&) { return ++count == failing; });
+            File::Replace(path, "new");
+            break;
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(folder.Path().string()));
+        }
+        EXPECT_THAT(File::ReadText(path), testing::AnyOf("old", "new"));
+        EXPECT_THAT(File::ListFiles(folder.Path()), ElementsAre("file"));
+    }
+    EXPECT_EQ(File::ReadText(path), "new");
+}
+
+TEST(File, ListsAndRemoves) {
+    const Testing::TempFolder folder;
+    File::Write(folder / "b/c/d.txt", "\xEF\xBB\xBFtext");
+    File::Write(folder / "a.txt", "");
+    EXPECT_EQ(File::ReadText(folder / "b/c/d.txt"), "text");
+    EXPECT_THAT(File::ListFiles(folder.Path(), File::Depth::Recursive), ElementsAre("a.txt", "b/c/d.txt"));
+    EXPECT_THAT(File::ListFolders(folder.Path()), ElementsAre("b"));
+    EXPECT_THAT([&] { return File::ReadAll(folder / "b"); }, ThrowsMessage<Error>(HasSubstr(folder / "b")));
+    File::RemoveFolder(folder / "b");
+    File::Delete(folder / "b");
+    EXPECT_THAT(File::ListFiles(folder / "b"), testing::IsEmpty());
+}
+
+} // namespace

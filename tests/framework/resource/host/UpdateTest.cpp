@@ -1,0 +1,380 @@
+#include "base/File.h"
+#include "base/Format.h"
+#include "base/Stream.h"
+#include "tests/engine/support/LogRecorder.h"
+#include "tests/framework/resource/support/Device.h"
+#include "tests/framework/resource/support/TestRelease.h"
+#include "tests/support/Folders.h"
+#include "tools/service/Server.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace ZellFramework;
+using namespace Testing;
+namespace File = Base::File;
+using Checked = Device::Checked;
+using Service::Fault;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+class ResourceUpdateTest : public testing::Test {
+protected:
+    void Publish(const TestRelease& release) {
+        for (const auto& [name, bytes] : release.ServerFiles()) {
+            const std::string address = server.Put("release/" + name, Base::AsText(bytes));
+            prefix = address.substr(0, address.size() - name.size() - 1);
+        }
+    }
+
+    /// Ends the last run, and takes another as far as having the release's list.
+    Device& Start(const TestRelease& release, const Device::Options& options = {}) {
+        Launch(options);
+        EXPECT_EQ(FetchList(release), "");
+        return *device;
+    }
+
+    void Launch(const Device::Options& options = {}) {
+        device.reset();
+        device.emplace(folder / "device", options);
+        failures.clear();
+        device->Resources().Manager().ResourceUpdateFailure.Add([this](const auto& e) { failures.push_back(e); });
+    }
+
+    std::string FetchList(const TestRelease& release) {
+        return device->FetchList(prefix, release.list.internalResourceVersion, release.ListMeasures());
+    }
+
+    void Install(const TestRelease& release) {
+        Publish(release);
+        Start(release).Check();
+        ASSERT_TRUE(device->Update());
+    }
+
+    void Wipe() {
+        device.reset();
+        File::RemoveFolder(area);
+    }
+
+    /// Those of the binary resources that count as ready must be right. Returns how many do.
+    std::size_t ExpectReadyOnesWhole(const std::vector<TestResource>& resources) {
+        return static_cast<std::size_t>(std::ranges::count_if(resources, [&](const TestResource& resource) {
+            const auto& [asset, contents] = *resource.assets.begin();
+            const Device::Loaded loaded = device->LoadBinary(asset);
+            const bool isReady = loaded.status != LoadResourceStatus::NotReady;
+            EXPECT_TRUE(!isReady || loaded.text == contents) << asset;
+            return isReady;
+        }));
+    }
+
+    void TearDown() override {
+        server.ClearFaults();
+        device.reset();
+        EXPECT_THAT(log.TakeErrors(), IsEmpty());
+    }
+
+    TempFolder folder;
+    const std::string area = Device::ReadWriteArea(folder / "device");
+    LogRecorder log;
+    Service::Server server{{.folder = folder / "server", .key = "key"}};
+    std::string prefix;
+    std::optional<Device> device;
+    std::vector<ResourceUpdateFailureEventArgs> failures;
+};
+
+TestResource Stored(TestResource resource, LoadType type = LoadType::LoadFromBinary) {
+    resource.isCompressed = false;
+    resource.loadType = type;
+    return resource;
+}
+
+const std::vector<TestResource> kFirst{Binary("same", Noise(900, 1)), Binary("changed", Noise(900, 2)),
+                                       Binary("dropped", "x", "", "Old"), Binary("boxed", Noise(900, 3)),
+                                       Binary("unboxed", Noise(900, 4), "", "Box"), Binary("inside", Noise(900, 5), "", "Box")};
+const std::vector<TestResource> kSecond{Binary("same", Noise(900, 1)), Binary("changed", Noise(900, 12)),
+                                        Binary("boxed", Noise(900, 3), "", "Box"), Binary("unboxed", Noise(900, 4)),
+                                        Binary("inside", Noise(900, 15), "", "Box"),
+                                        Stored(Binary("deep/added", Noise(900, 6)), LoadType::LoadFromBinaryAndQuickDecrypt)};
+
+TEST_F(ResourceUpdateTest, TheCheckKeepsMovesAndRemovesWhatIsStored) {
+    Install({1, kFirst});
+    const TestRelease second(2, kSecond);
+    Publish(second);
+    EXPECT_EQ(Start(second).Check(), (Checked{.moved = 2, .removed = 3, .toUpdate = 3}));
+    EXPECT_EQ(ExpectReadyOnesWhole(kSecond), 3U);
+    EXPECT_TRUE(device->Update());
+    EXPECT_THAT(File::ListFiles(area, File::Depth::Recursive),
+                ElementsAre("Box.dat", "ZellFrameworkList.dat", "ZellFrameworkVersion.dat", "changed.dat",
+                            "deep/added.dat", "same.dat", "unboxed.dat"));
+
+    EXPECT_EQ(Start(second).Check(), Checked{});
+    EXPECT_EQ(ExpectReadyOnesWhole(kSecond), kSecond.size());
+    EXPECT_THAT([&] { device->Update(); }, ThrowsMessage<Base::Error>("资源更新器ResourceUpdater为null"));
+    EXPECT_NO_THROW(device->Resources().StopUpdateResources());
+
+    // An app that ships with a resource has no more use for the downloaded copy.
+    TestRelease(2, {kSecond[0]}).WriteReadOnlyArea(Device::ReadOnlyArea(folder / "device"));
+    EXPECT_EQ(Start(second).Check(), (Checked{.removed = 1}));
+    EXPECT_FALSE(File::Exists(area + "/same.dat"));
+    EXPECT_EQ(ExpectReadyOnesWhole(kSecond), kSecond.size());
+}
+
+TEST_F(ResourceUpdateTest, DamageToTheStoreCostsOnlyADownload) {
+    const TestRelease release(1, kFirst);
+    Install(release);
+    const std::pair<std::function<void()>, int> cases[] = {
+        {[&] { File::Delete(area + "/same.dat"); }, 1},
+        {[&] { File::Write(area + "/same.dat", "short"); }, 1},
+        {[&] { File::Write(area + "/Box.dat", "junk"); }, 2},
+        {[&] { File::Write(area + "/ZellFrameworkList.dat", "GFW\2junk\xFF"); }, 6},
+    };
+    for (const auto& [damage, lost] : cases) {
+        device.reset();
+        damage();
+        EXPECT_EQ(Start(release).Check().toUpdate, lost);
+        EXPECT_TRUE(device->Update());
+        EXPECT_EQ(ExpectReadyOnesWhole(kFirst), kFirst.size());
+    }
+
+    // A list whose head still reads as current fails one start, not every one.
+    Base::FileStream(area + "/ZellFrameworkVersion.dat", Base::FileMode::ReadWrite).SetLength(30);
+    Start(release).stopOnError = true;
+    EXPECT_THROW(device->Check(), Base::Error);
+    log.TakeErrors();
+    EXPECT_EQ(Start(release).Check(), Checked{});
+}
+
+TEST_F(ResourceUpdateTest, AListThatLeavesItsAreaIsRejected) {
+    const std::string victim = folder.Write("device/Persistent/victim.dat", "precious");
+    TestRelease release(1, {Binary("a", "evil")});
+    Publish(release);
+    release.list.resources[0].Name = "../victim";
+    const auto files = release.ServerFiles();
+    const auto& [name, list] = *files.rbegin();
+    server.Put("release/" + name, Base::AsText(list));
+
+    Start(release);
+    EXPECT_THAT([&] { device->Check(); }, ThrowsMessage<Base::Error>(HasSubstr("illegal name '../victim.dat'")));
+    EXPECT_EQ(File::ReadText(victim), "precious");
+}
+
+TEST_F(ResourceUpdateTest, ABadServerEndsInTheRightBytesOrAReportedFailure) {
+    struct Case {
+        Fault fault;
+        bool isOvercome; // Even though every reply is spoilt.
+    };
+    const Case cases[] = {{Fault::ErrorPage, false}, {Fault::RangeIgnored, true},  {Fault::ShortBody, false},
+                          {Fault::LongBody, false},  {Fault::CorruptBody, false},  {Fault::Silence, false},
+                          {Fault::Reset, false},     {Fault::Empty, false},        {Fault::RangeNotSatisfiable, false}};
+    const std::vector<TestResource> resources{Binary("zipped", Noise(300'000, 1)), Stored(Binary("plain", Noise(300'000, 2)))};
+    const TestRelease release(1, resources);
+    Publish(release);
+
+    for (const auto& [fault, isOvercome] : cases) {
+        SCOPED_TRACE(Base::EnumName(fault));
+        const auto spoil = [&, fault = fault] {
+            server.Fail(".dat", fault);
+            device->Downloads().SetTimeout(fault == Fault::Silence ? 0.2F : 1e30F);
+        };
+        const auto mend = [&] {
+            server.ClearFaults();
+            device->Downloads().SetTimeout(1e30F);
+        };
+        Wipe();
+        Launch();
+        spoil();
+        EXPECT_EQ(FetchList(release).empty(), isOvercome);
+        EXPECT_EQ(File::ListFiles(area).size(), isOvercome ? 1U : 0U);
+        mend();
+        ASSERT_EQ(FetchList(release), "");
+        device->Check();
+
+        // One of the two resumes, so that ranges are spoilt too.
+        File::Write(area + "/plain.dat.download", resources[1].assets.begin()->second.substr(0, 1000));
+        spoil();
+        EXPECT_EQ(device->Update(), isOvercome);
+        EXPECT_EQ(ExpectReadyOnesWhole(resources), isOvercome ? 2U : 0U);
+        EXPECT_EQ(failures.size(), isOvercome ? 0U : 8U);
+        mend();
+        EXPECT_TRUE(isOvercome || device->Update());
+        EXPECT_EQ(ExpectReadyOnesWhole(resources), 2U);
+    }
+}
+
+TEST_F(ResourceUpdateTest, AResourceThatInflatesPastItsListedLengthIsRefused) {
+    TestRelease release(1, {Binary("bomb", std::string(20'000'000, '\0'))});
+    release.list.resources[0].Length = 100;
+    Publish(release);
+    Start(release).Check();
+    EXPECT_FALSE(device->Update());
+    EXPECT_THAT(failures.at(0).ErrorMessage, HasSubstr("解压缩后的资源包大小错误, 指定大小 '100'"));
+    EXPECT_THAT(failures.at(0).ErrorMessage, testing::Not(HasSubstr("20000000")));
+    EXPECT_THAT(File::ListFiles(area), ElementsAre("ZellFrameworkVersion.dat"));
+}
+
+TEST_F(ResourceUpdateTest, AGroupReportsOnceAndItsCallbackMayStartTheNext) {
+    const TestRelease release(1, {Binary("good", "1", "A"), Binary("bad", "2", "A"), Binary("last", "3", "B")});
+    Publish(release);
+    auto& resources = Start(release).Resources();
+    device->Check();
+    server.Fail("/bad.", Fault::ErrorPage, 4);
+
+    std::vector<std::string> reports;
+    std::deque<std::string> next{"B", "A", "B"};
+    resources.Manager().ResourceUpdateAllComplete.Add([&](const auto&) { reports.emplace_back("all"); });
+    UpdateResourcesCompleteCallback onComplete = [&](IResourceGroup& group, bool result) {
+        reports.push_back(Base::Format("{0} {1} {2}", group.Name(), result, group.ReadyCount()));
+        resources.StopUpdateResources();
+        if (!next.empty()) {
+            resources.UpdateResources(next.front(), onComplete);
+            next.pop_front();
+        }
+    };
+    resources.UpdateResources("A", onComplete);
+    EXPECT_THAT([&] { device->Update("B"); }, ThrowsMessage<Base::Error>("There is already a resource group 'A' being updated."));
+    device->Await([&] { return reports.size() == 5; });
+
+    EXPECT_THAT(reports, ElementsAre("A False 1", "B True 1", "A True 2", "B True 1", "all"));
+    ASSERT_EQ(failures.size(), 4U);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(std::tie(failures[i].Name, failures[i].RetryCount, failures[i].TotalRetryCount), std::tuple("bad.dat", i, 3));
+    }
+}
+
+TEST_F(ResourceUpdateTest, DownloadsOutliveAStopWithoutTouchingTheNextGroup) {
+    const TestRelease release(1, {Binary("kept", Noise(9000, 1), "A"), Binary("lost", Noise(9000, 2), "A"),
+                                  Binary("next", Noise(9000, 3), "B")});
+    Publish(release);
+    auto& resources = Start(release, {.settings = R"("updateRetryCount": 0,)"}).Resources();
+    device->Check();
+    server.Fail("/lost.", Fault::ErrorPage);
+    server.Fail(".dat", Fault::Stall);
+    resources.UpdateResources("A", [](IResourceGroup&, bool) { ADD_FAILURE(); });
+    device->Step(); // Which hands both to the download manager.
+    resources.StopUpdateResources();
+
+    // The next group is still stalled when "lost" fails for good.
+    std::optional<bool> result;
+    resources.UpdateResources("B", [&](IResourceGroup&, bool succeeded) { result = succeeded; });
+    device->Await([&] { return failures.size() == 1; });
+    server.ClearFaults();
+    device->Await([&] { return result && resources.UpdateCandidateCount() == 1; });
+    EXPECT_EQ(result, true);
+    EXPECT_EQ(Start(release).Check().toUpdate, 1);
+}
+
+TEST_F(ResourceUpdateTest, WhilePlayingALoadFetchesWhatItNeedsOrFailsWithIt) {
+    const TestRelease release(1, {{"Top", {{"Assets/Top.template", R"({"template": "Assets/Part.template"})"}}},
+                                  {"Part", {{"Assets/Part.template", "{}"}}},
+                                  {"Other", {{"Assets/Other.txt", "other"}}}});
+    Publish(release);
+    Start(release).Check();
+    EXPECT_EQ(device->Load("Assets/Top.template").status, LoadResourceStatus::NotReady);
+
+    Start(release, {ResourceMode::UpdatableWhilePlaying}).Check();
+    EXPECT_EQ(device->Load("Assets/Top.template").status, LoadResourceStatus::Success);
+    EXPECT_EQ(device->Resources().UpdateCandidateCount(), 1);
+    server.Fail("/Other.", Fault::ErrorPage, 4);
+    EXPECT_EQ(device->Load("Assets/Other.txt").status, LoadResourceStatus::NotReady);
+    EXPECT_EQ(device->Load("Assets/Other.txt").text, "other");
+}
+
+TEST_F(ResourceUpdateTest, APackBringsWhatIsSoundInIt) {
+    const TestRelease release(2, kSecond);
+    Publish(release);
+    auto& resources = Start(release, {.settings = R"("generateReadWriteVersionListLength": 1500,)"}).Resources();
+    device->Check();
+
+    Base::Bytes pack = release.Pack();
+    const std::string path = folder.Write("pack", Base::AsText(pack));
+    EXPECT_TRUE(resources.VerifyResourcePack(path));
+    File::Write(path, Base::ByteView(pack).first(pack.size() - 1));
+    EXPECT_THAT([&] { resources.ApplyResources(path, [](const std::string&, bool) {}); },
+                ThrowsMessage<Base::Error>(HasSubstr("Resource pack length is invalid.")));
+    pack.back() ^= 1U;
+    File::Write(path, pack);
+    EXPECT_FALSE(resources.VerifyResourcePack(path));
+
+    std::optional<bool> result;
+    resources.ApplyResources(path, [&](const std::string&, bool succeeded) { result = succeeded; });
+    device->Await([&] { return result.has_value(); });
+    EXPECT_EQ(result, false);
+    EXPECT_EQ(Start(release).Check().toUpdate, 1) << "all but the last entry";
+    EXPECT_EQ(ExpectReadyOnesWhole(kSecond), kSecond.size() - 1);
+}
+
+TEST_F(ResourceUpdateTest, DataReachesTheDiskBeforeTheListThatNamesIt) {
+    const TestRelease release(2, kSecond);
+    Publish(release);
+    Start(release, {.settings = R"("generateReadWriteVersionListLength": 2500,)"}).Check();
+
+    // By stem, so that a file is the same under its partial, temporary and final names.
+    std::set<std::string> unsynced;
+    int lists = 0;
+    const File::FaultInjector watch([&](File::Operation operation, const std::string& path) {
+        const std::string stem = path.substr(0, path.find(".dat"));
+        if (path.starts_with(area) && operation == File::Operation::Write && !path.ends_with(".download")) {
+            unsynced.insert(stem);
+        } else if (operation == File::Operation::Rename && path.ends_with("/added.dat")) {
+            unsynced.insert(stem); // Stored as it was downloaded.
+        } else if (operation == File::Operation::Sync) {
+            unsynced.erase(stem);
+        } else if (operation == File::Operation::Rename && path.ends_with("/ZellFrameworkList.dat")) {
+            EXPECT_THAT(unsynced, IsEmpty());
+            ++lists;
+        }
+        return false;
+    });
+    EXPECT_TRUE(device->Update());
+    EXPECT_EQ(lists, 2) << "once for each three resources";
+}
+
+/// The parameter says whether the disk goes on failing, as it would seem to after a crash, or fails only once.
+class InterruptedUpdateTest : public ResourceUpdateTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(InterruptedUpdateTest, TheNextStartRecoversWhicheverFileOperationFailed) {
+    const TestRelease second(2, kSecond);
+    Install({1, kFirst});
+    Publish(second);
+    device.reset();
+    std::filesystem::rename(area, folder / "before");
+
+    for (int failing = 1; !HasFailure(); ++failing) {
+        SCOPED_TRACE(failing);
+        Wipe();
+        std::filesystem::copy(folder / "before", area);
+        Launch({.settings = R"("generateReadWriteVersionListLength": 1,)"});
+        device->stopOnError = true;
+        int count = 0;
+        {
+            const File::FaultInjector fault([&](File::Operation, const std::string& path) {
+                return path.starts_with(area) && (++count == failing || (count > failing && GetParam()));
+            });
+            try {
+                if (FetchList(second).empty() && device->Check().toUpdate > 0) {
+                    device->Update();
+                }
+            } catch (const Base::Error& error) {
+                EXPECT_THAT(error.what(), testing::Not(HasSubstr("The wait ran out")));
+            }
+            device.reset();
+        }
+        log.TakeErrors();
+
+        const int toUpdate = Start(second).Check().toUpdate;
+        EXPECT_EQ(ExpectReadyOnesWhole(kSecond) + toUpdate, kSecond.size());
+        EXPECT_TRUE(toUpdate == 0 || device->Update());
+        EXPECT_EQ(ExpectReadyOnesWhole(kSecond), kSecond.size());
+        if (count < failing) {
+            EXPECT_GT(failing, 80) << "the seam saw too few operations";
+            break;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Disk, InterruptedUpdateTest, testing::Bool());
+
+} // namespace
