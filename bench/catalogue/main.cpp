@@ -31,13 +31,16 @@ void WriteList(const std::string& path, std::string_view head, ListBody::Kind ki
 double SecondsToCheck(int count) {
     using Testing::Device;
     const Testing::TempFolder folder;
-    WriteList(Device::ReadWriteArea(folder.Path()) + "/ZellFrameworkVersion.dat", "GFU\2", ListBody::Kind::Updatable, count);
-    WriteList(Device::ReadOnlyArea(folder.Path()) + "/ZellFrameworkList.dat", "GFR\2", ListBody::Kind::Local, count / 2);
+    WriteList(Device::ReadWriteArea(folder.Path()) + "/ZellFrameworkVersion.dat", "GFU\2", ListBody::Kind::Updatable,
+              count);
+    WriteList(Device::ReadOnlyArea(folder.Path()) + "/ZellFrameworkList.dat", "GFR\2", ListBody::Kind::Local,
+              count / 2);
 
     double best = INFINITY;
     for (int run = 0; run < 15; ++run) {
         Device app(folder.Path());
-        best = std::min(best, Bench::Seconds([&] { Require(app.Check().toUpdate == count / 2, "The check is wrong."); }));
+        best =
+            std::min(best, Bench::Seconds([&] { Require(app.Check().toUpdate == count / 2, "The check is wrong."); }));
     }
     return best;
 }

@@ -5,7 +5,7 @@
 
 namespace Bench {
 
-/// How often `work` calls operator new on this thread. A program that uses this has that operator replaced.
+/// How often `work` calls operator new on this thread. Every benchmark has that operator replaced.
 [[nodiscard]] std::int64_t CountAllocations(const std::function<void()>& work);
 
 } // namespace Bench

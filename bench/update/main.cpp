@@ -38,7 +38,8 @@ std::string Prose(unsigned seed) {
 ZellFramework::ListedMeasures Publish(const std::string& folder) {
     std::vector<Testing::TestResource> resources;
     for (unsigned i = 0; i < kResourceCount; ++i) {
-        resources.push_back(Testing::Binary(Base::Format("R{0}", i), i % 2 == 0 ? Prose(i) : Testing::Noise(kResourceLength, i),
+        resources.push_back(Testing::Binary(Base::Format("R{0}", i),
+                                            i % 2 == 0 ? Prose(i) : Testing::Noise(kResourceLength, i),
                                             i < kResourceCount / 4 ? "Quarter" : ""));
     }
     const Testing::TestRelease release(1, resources);
@@ -78,7 +79,8 @@ int main() try {
     };
     const auto reference = [&] {
         const Testing::TempFolder folder;
-        std::string command = Base::Format("cd '{0}' && curl -sSf --no-progress-meter --noproxy '*' -Z --parallel-max 3", folder.Path().string());
+        std::string command = Base::Format(
+            "cd '{0}' && curl -sSf --no-progress-meter --noproxy '*' -Z --parallel-max 3", folder.Path().string());
         for (const std::string& name : Base::File::ListFiles(served.Path())) {
             command += name.starts_with('R') ? Base::Format(" -o {0}.gz {1}/{0}", name, nginx.Address()) : "";
         }

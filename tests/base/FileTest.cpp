@@ -1,5 +1,6 @@
-#include "base/Error.h"
 #include "base/File.h"
+
+#include "base/Error.h"
 #include "base/Stream.h"
 #include "tests/support/Folders.h"
 

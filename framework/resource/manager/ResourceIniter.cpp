@@ -1,5 +1,6 @@
 #include "framework/resource/manager/ResourceIniter.h"
 
+#include "base/Fields.h"
 #include "framework/core/Require.h"
 #include "framework/resource/manager/ListEntries.h"
 
@@ -9,8 +10,9 @@ void ResourceIniter::InitResources(const Base::Action& complete) {
     Require(m_Context.helper, "资源管理器ResourceManager的资源辅助器ResourceHelper为空");
     Require(!m_Context.store.Folder(StorageArea::ReadOnly).empty(), "ResourceManager的资源只读区路径为空");
 
-    const auto onLoaded = [this, complete](const std::string&, const Base::Bytes& bytes, float, const Base::UserData&) {
-        Fill(bytes);
+    const auto onLoaded = [this, complete](const std::string& uri, const Base::Bytes& bytes, float,
+                                           const Base::UserData&) {
+        Base::Within(uri, [&] { Fill(bytes); });
         complete();
     };
     const auto onFailed = [](const std::string& uri, const std::string& error, const Base::UserData&) {

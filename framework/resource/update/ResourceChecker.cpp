@@ -47,9 +47,10 @@ void ResourceChecker::OnUpdatableListLoaded(Base::ByteView bytes) {
         Require(list.IsValid(), "反序列化可更新模式版本资源列表失败");
         m_Offered =
             m_Context.catalogue.Fill(list.Contents(), CheckedEntries(list.Contents()), m_Context.currentVariant);
-    } catch (const Base::Error&) {
-        Base::File::Delete(m_Context.store.PathOf(StorageArea::ReadWrite, RemoteVersionListFileName));
-        throw;
+    } catch (const Base::Error& error) {
+        const std::string path = m_Context.store.PathOf(StorageArea::ReadWrite, RemoteVersionListFileName);
+        Base::File::Delete(path);
+        Fail("{0}: {1}", path, error);
     }
     RefreshCheckInfoStatus();
 }
@@ -63,7 +64,7 @@ void ResourceChecker::OnLocalListLoaded(StorageArea area, std::optional<Base::By
         entries = bytes ? ParseLocalList(area, *bytes) : LocalEntries();
     } catch (const Base::Error& error) {
         if (isReadOnly) {
-            throw;
+            Fail("{0}: {1}", m_Context.store.PathOf(area, LocalVersionListFileName), error);
         }
         ZellLog::Warning("The list of downloaded resources is damaged, so they will be downloaded again: {0}", error);
         entries.emplace();

@@ -48,6 +48,8 @@ void VersionListProcessor::UpdateVersionList(const ListedMeasures& measures,
     const std::size_t dot = fileName.rfind('.');
     const std::string serverName =
         Base::Format("{0}.{2:x8}.{1}", fileName.substr(0, dot), fileName.substr(dot + 1), measures.hashCode);
+    // What an earlier run left may be of another version, and unlike a resource the list gets no second attempt.
+    ZellLog::Guarded([&] { Base::File::Delete(PartialDownloadPath(ListPath())); });
     m_DownloadManager->AddDownload(ListPath(), m_Context.ServerAddress(serverName), this);
 }
 

@@ -1,5 +1,6 @@
-#include "base/File.h"
 #include "engine/assets/AssetBundle.h"
+
+#include "base/File.h"
 #include "engine/scene/Template.h"
 #include "tests/engine/support/EngineTest.h"
 
@@ -9,10 +10,12 @@ using namespace Engine;
 using testing::HasSubstr;
 using AssetBundleTest = Testing::EngineTest;
 
-const std::map<std::string, Base::Bytes> kFiles{{"Assets/A.txt", Base::ToBytes("text")}, {"Assets/B.template", Base::ToBytes("{}")}};
+const std::map<std::string, Base::Bytes> kFiles{{"Assets/A.txt", Base::ToBytes("text")},
+                                                {"Assets/B.template", Base::ToBytes("{}")}};
 
 TEST_F(AssetBundleTest, OpensInsideALargerFileAndLoadsInALaterFrame) {
-    const std::string path = folder.Write("container", "before" + std::string(Base::AsText(BundleFormat::Write(kFiles))) + "after");
+    const std::string path =
+        folder.Write("container", "before" + std::string(Base::AsText(BundleFormat::Write(kFiles))) + "after");
     const auto open = AssetBundle::OpenFileAsync(path, 6);
     const auto misplaced = AssetBundle::OpenFileAsync(path, 5);
     EXPECT_FALSE(open->isDone);

@@ -1,6 +1,7 @@
+#include "framework/resource/filesystem/FileSystem.h"
+
 #include "base/File.h"
 #include "framework/resource/filesystem/AndroidFileSystemStream.h"
-#include "framework/resource/filesystem/FileSystem.h"
 #include "tests/support/Folders.h"
 
 #include <gmock/gmock.h>
@@ -119,7 +120,8 @@ TEST_F(FileSystemTest, AnInterruptedChangeLeavesEachFileOldOrNew) {
         std::ranges::for_each(before, [&](const auto& file) { box->WriteFile(file.first, file.second); });
         count = 0;
         try {
-            const Base::File::FaultInjector crash([&](Base::File::Operation, const std::string&) { return ++count >= failing; });
+            const Base::File::FaultInjector crash(
+                [&](Base::File::Operation, const std::string&) { return ++count >= failing; });
             box->DeleteFile("a");
             box->WriteFile("b", after.at("b"));
             box->WriteFile("d", after.at("d"));
@@ -131,15 +133,18 @@ TEST_F(FileSystemTest, AnInterruptedChangeLeavesEachFileOldOrNew) {
         const Files found = Contents(*Load());
         EXPECT_TRUE(found.contains("b") && found.contains("c")) << failing;
         for (const auto& file : found) {
-            EXPECT_TRUE(std::ranges::count(before, file) + std::ranges::count(after, file) > 0) << failing << file.first;
+            EXPECT_TRUE(std::ranges::count(before, file) + std::ranges::count(after, file) > 0)
+                << failing << file.first;
         }
     }
 }
 
 TEST_F(FileSystemTest, RefusesLongNamesAndDamagedRecords) {
     const auto box = Create(2, 2);
-    EXPECT_THAT([&] { box->WriteFile(std::string(256, 'x'), Bytes(1)); }, ThrowsMessage<Base::Error>(HasSubstr("Name '")));
-    EXPECT_THAT([&] { box->WriteFile(std::string(253, 'x') + "鼓", Bytes(1)); }, ThrowsMessage<Base::Error>(HasSubstr("String '")));
+    EXPECT_THAT([&] { box->WriteFile(std::string(256, 'x'), Bytes(1)); },
+                ThrowsMessage<Base::Error>(HasSubstr("Name '")));
+    EXPECT_THAT([&] { box->WriteFile(std::string(253, 'x') + "鼓", Bytes(1)); },
+                ThrowsMessage<Base::Error>(HasSubstr("String '")));
     EXPECT_TRUE(box->WriteFile(std::string(255, 'x'), Bytes{1, 2, 3}));
     EXPECT_TRUE(box->WriteFile("y", Bytes(1)));
     EXPECT_FALSE(box->WriteFile("y", Bytes(2))) << "no block is left";
@@ -176,7 +181,9 @@ public:
     std::int64_t Skip(std::int64_t count) override {
         return std::ssize(m_Stream.ReadBytes(std::min({count, Available(), std::int64_t{100}})));
     }
-    std::int64_t Read(std::span<std::uint8_t> buffer) override { return static_cast<std::int64_t>(m_Stream.Read(buffer.first(1))); }
+    std::int64_t Read(std::span<std::uint8_t> buffer) override {
+        return static_cast<std::int64_t>(m_Stream.Read(buffer.first(1)));
+    }
 
 private:
     Base::MemoryStream m_Stream;
@@ -186,11 +193,15 @@ TEST_F(FileSystemTest, ReadsAContainerInsideAPackage) {
     Create(2, 2)->WriteFile("a", Bytes{1, 2, 3});
     Packaged assets(Base::File::ReadAll(path));
     const std::string inside = "jar:file:///base.apk!/assets/Package/box.dat";
-    const auto open = [&](FileSystemAccess access) { return std::make_unique<AndroidFileSystemStream>(&assets, inside, access, false); };
+    const auto open = [&](FileSystemAccess access) {
+        return std::make_unique<AndroidFileSystemStream>(&assets, inside, access, false);
+    };
 
-    EXPECT_EQ(FileSystem::Load(inside, FileSystemAccess::Read, open(FileSystemAccess::Read))->ReadFile("a"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(FileSystem::Load(inside, FileSystemAccess::Read, open(FileSystemAccess::Read))->ReadFile("a"),
+              (Bytes{1, 2, 3}));
     EXPECT_THROW(open(FileSystemAccess::Read)->SetPosition(1'000'000), Base::Error);
-    EXPECT_THAT([&] { open(kAccess); }, ThrowsMessage<Base::Error>("'ReadWrite' is not supported in AndroidFileSystemStream."));
+    EXPECT_THAT([&] { open(kAccess); },
+                ThrowsMessage<Base::Error>("'ReadWrite' is not supported in AndroidFileSystemStream."));
 }
 
 } // namespace

@@ -32,20 +32,17 @@ ListContents Parse(std::string_view file) {
 // Written by hand. The mask swaps the case of each string's first, third, fifth... letter.
 constexpr std::string_view kUpdatableV2 = "GFU\2"
                                           "\x20\0\x20\0"
-                                          "\2Vx\x80\1"                     // "vx", 128
-                                          "\2\1A\1\1\1B\0"                 // a needs b
-                                          "\1\2Ui\2En\0\3"                 // ui.en.dat, load type 3
-                                          "\xAC\2\xFE\xFF\xFF\xFF"         // 300 bytes, hash -2
-                                          "\x09\4\3\2\1\2\0\1"             // compressed, and its assets
-                                          "\1\3BoX\1\0"                    // file systems
-                                          "\1\1G\1\0"sv;                   // groups
+                                          "\2Vx\x80\1"             // "vx", 128
+                                          "\2\1A\1\1\1B\0"         // a needs b
+                                          "\1\2Ui\2En\0\3"         // ui.en.dat, load type 3
+                                          "\xAC\2\xFE\xFF\xFF\xFF" // 300 bytes, hash -2
+                                          "\x09\4\3\2\1\2\0\1"     // compressed, and its assets
+                                          "\1\3BoX\1\0"            // file systems
+                                          "\1\1G\1\0"sv;           // groups
 
-const ListContents kContents{"vx",
-                             128,
-                             {{"a", {1}}, {"b", {}}},
-                             {{"ui", "en", "dat", 3, 300, -2, 9, 0x01020304, {0, 1}}},
-                             {{"box", {0}}},
-                             {{"g", {0}}}};
+const ListContents kContents{
+    "vx",           128,         {{"a", {1}}, {"b", {}}}, {{"ui", "en", "dat", 3, 300, -2, 9, 0x01020304, {0, 1}}},
+    {{"box", {0}}}, {{"g", {0}}}};
 
 TEST(VersionList, Version2IsReadAndWrittenByteForByte) {
     EXPECT_EQ(Parse<UpdatableVersionListSerializer>(kUpdatableV2), kContents);
@@ -60,12 +57,14 @@ TEST(VersionList, Version2IsReadAndWrittenByteForByte) {
 }
 
 TEST(VersionList, Version0NamesItsAssetsAndVersion1HasNoFileSystems) {
-    const ListContents old = Parse<PackageVersionListSerializer>(
-        "GFP\0\0\0\0\0\1v\7\0\0\0\2\0\0\0\1\0\0\0"
-        "\1r\0\1\5\0\0\0\x20\0\0\0"               // The hash code is the mask of the asset names.
-        "\2\0\0\0\1Z\2\0\0\0\1Y\1Q\1Y\0\0\0\0"    // z needs y and the unlisted q
-        "\1\0\0\0\1g\1\0\0\0\0\0"sv);
-    EXPECT_EQ(old, (ListContents{"v", 7, {{"y", {}}, {"z", {0, -1}}}, {{"r", "", "", 1, 5, 0x20, 0, 0, {1, 0}}}, {}, {{"g", {0}}}}));
+    const ListContents old =
+        Parse<PackageVersionListSerializer>("GFP\0\0\0\0\0\1v\7\0\0\0\2\0\0\0\1\0\0\0"
+                                            "\1r\0\1\5\0\0\0\x20\0\0\0" // The hash code is the mask of the asset names.
+                                            "\2\0\0\0\1Z\2\0\0\0\1Y\1Q\1Y\0\0\0\0" // z needs y and the unlisted q
+                                            "\1\0\0\0\1g\1\0\0\0\0\0"sv);
+    EXPECT_EQ(old,
+              (ListContents{
+                  "v", 7, {{"y", {}}, {"z", {0, -1}}}, {{"r", "", "", 1, 5, 0x20, 0, 0, {1, 0}}}, {}, {{"g", {0}}}}));
 
     EXPECT_EQ(Parse<PackageVersionListSerializer>("GFP\1\0\0\0\0\0\7\0\1\1r\0\3bin\1\5\6\0\0\0\0\1\1g\1\0"sv),
               (ListContents{"", 7, {}, {{"r", "", "bin", 1, 5, 6}}, {}, {{"g", {0}}}}));
@@ -77,8 +76,9 @@ TEST(VersionList, EachVersionOfALocalListKeepsWhatItCan) {
     ListContents expected = contents;
     for (const int version : {2, 1, 0}) {
         MemoryStream stream;
-        ASSERT_TRUE(version == 2 ? serializer.Serialize(stream, LocalVersionList(contents))
-                                 : serializer.Serialize(stream, LocalVersionList(contents), static_cast<std::uint8_t>(version)));
+        ASSERT_TRUE(version == 2
+                        ? serializer.Serialize(stream, LocalVersionList(contents))
+                        : serializer.Serialize(stream, LocalVersionList(contents), static_cast<std::uint8_t>(version)));
         EXPECT_EQ(stream.View()[3], version);
         EXPECT_EQ(Parse<ReadWriteVersionListSerializer>(Base::AsText(stream.View())), expected);
         version == 2 ? expected.fileSystems.clear() : expected.resources[0].Extension.clear();
@@ -94,7 +94,8 @@ TEST(VersionList, DamagedFilesAreRefused) {
         {"GFR\1mask\1\0\0\0\0\0hash"sv, "Name is invalid."},
     };
     for (const auto& [file, message] : cases) {
-        EXPECT_THAT([file = file] { Parse<ReadOnlyVersionListSerializer>(file); }, ThrowsMessage<Base::Error>(HasSubstr(message)));
+        EXPECT_THAT([file = file] { Parse<ReadOnlyVersionListSerializer>(file); },
+                    ThrowsMessage<Base::Error>(HasSubstr(message)));
     }
     for (std::size_t length = 0; length < kUpdatableV2.size(); ++length) {
         EXPECT_THROW(Parse<UpdatableVersionListSerializer>(kUpdatableV2.substr(0, length)), Base::Error) << length;

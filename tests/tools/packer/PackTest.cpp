@@ -1,9 +1,10 @@
+#include "tools/packer/Pack.h"
+
 #include "base/File.h"
 #include "base/Format.h"
 #include "engine/assets/AssetBundle.h"
 #include "framework/resource/lists/BuiltinVersionListSerializer.h"
 #include "tests/support/Folders.h"
-#include "tools/packer/Pack.h"
 
 #include <gmock/gmock.h>
 
@@ -34,7 +35,9 @@ protected:
         Write("Battle/Map.template", R"({"a": ["Assets/Models/Drum/Frog.glb#Leg"], "b": "Assets/Common/Font.ttf"})");
     }
 
-    void Write(const std::string& asset, std::string_view contents) const { folder.Write("content/Assets/" + asset, contents); }
+    void Write(const std::string& asset, std::string_view contents) const {
+        folder.Write("content/Assets/" + asset, contents);
+    }
 
     Packer::Report Pack(const std::string& output = "packed", std::optional<int> version = std::nullopt) const {
         return Packer::Pack({.contentFolder = folder / "content",
@@ -90,7 +93,8 @@ TEST_F(PackTest, TheSameInputGivesTheSameBytesWhateverWasThereBefore) {
     EXPECT_TRUE(Snapshot("packed/Release") == Snapshot("fresh/Release"));
     EXPECT_TRUE(Snapshot("packed/Streaming") == Snapshot("fresh/Streaming"));
 
-    const File::FaultInjector noWrites([](File::Operation operation, const std::string&) { return operation == File::Operation::Write; });
+    const File::FaultInjector noWrites(
+        [](File::Operation operation, const std::string&) { return operation == File::Operation::Write; });
     EXPECT_NO_THROW(Pack());
 }
 
@@ -107,14 +111,16 @@ TEST_F(PackTest, ALargeResourceIsSplitSoThatANewAssetTouchesOnePart) {
     for (const auto& [name, bytes] : after) {
         EXPECT_LE(bytes.size(), 10'000U) << name;
     }
-    const auto changed = std::ranges::count_if(before, [&](const auto& file) { return std::ranges::count(after, file) == 0; });
+    const auto changed =
+        std::ranges::count_if(before, [&](const auto& file) { return std::ranges::count(after, file) == 0; });
     EXPECT_LE(changed, 2) << "one part and the list";
 }
 
 TEST_F(PackTest, AFaultIsNamedAndNothingIsWritten) {
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"Battle/A.material", R"({"t": "Assets/Gone.png"})", "Assets/Battle/A.material: refers to Assets/Gone.png"},
-        {"Battle/A.template", R"({"t": "Assets/Battle/A.template"})", "a cycle: Assets/Battle/A.template -> Assets/Battle/A.template"},
+        {"Battle/A.template", R"({"t": "Assets/Battle/A.template"})",
+         "a cycle: Assets/Battle/A.template -> Assets/Battle/A.template"},
         {"Battle/A.clip", "{", "Assets/Battle/A.clip: "},
         {"Battle/First.scene", "{}", "has the same bare name"},
         {"Battle/Deep/A.png", "", "Assets/Battle/Deep/A.png: no resource of the manifest claims it"},

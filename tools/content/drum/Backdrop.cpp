@@ -63,13 +63,17 @@ void MakeBackdrop(Job& job) {
     }
 }
 
-void MakeGlowPicture(Job& job) {
-    const Picture glow = Picture::Paint(256, 256, [](glm::vec2 uv) {
-        const glm::vec2 swirled = uv * 5.0f + 0.5f * Noise(uv * 3.0f, 3);
-        const float crust = glm::smoothstep(0.02f, 0.6f, std::abs(FractalNoise(swirled, 3, 5)));
-        return glm::mix(Rgb(0xFFE9B0), Rgb(0xD87020), crust);
-    });
-    job.Write("Assets/GameMain/Textures/Drum/Glow.jpg", EncodeJpeg(glow));
+void MakeGlowPictures(Job& job) {
+    const auto write = [&](const std::string& name, glm::vec4 hot, glm::vec4 warm, glm::vec4 crust) {
+        const Picture glow = Picture::Paint(256, 256, [&](glm::vec2 uv) {
+            const float fromCrack = std::abs(FractalNoise(uv * 5.0f + 0.5f * Noise(uv * 3.0f, 3), 3, 5));
+            return glm::mix(glm::mix(hot, warm, glm::smoothstep(0.0f, 0.2f, fromCrack)), crust,
+                            glm::smoothstep(0.15f, 0.55f, fromCrack));
+        });
+        job.Write("Assets/GameMain/Textures/Drum/" + name + ".jpg", EncodeJpeg(glow));
+    };
+    write("Molten", Rgb(0xFFF8D2), Rgb(0xFFD850), Rgb(0xFF9A14));
+    write("Embers", Rgb(0xFFC040), Rgb(0xE8500C), Rgb(0x380C04));
 }
 
 } // namespace Content

@@ -16,9 +16,21 @@ constexpr float kFloor = -0.46f;
 /// The scale at which the app shows a good cast.
 constexpr float kResultScale = 0.35f;
 
-const Material kMatt{.name = "Matt", .colour = {0.8f, 0.82f, 0.84f, 1}, .roughness = 1};
 const Material kMetal{.name = "Metal", .metallic = 1, .roughness = 0.42f};
 const Material kGlowing{.name = "Glowing", .emission = {1, 0.45f, 0.1f}};
+
+/// Matt, under a picture of grit that is laid on at a slant, so that it covers tops and sides alike.
+ModelPart Gritty(Mesh mesh) {
+    const Picture grit = Picture::Paint(256, 256, [](glm::vec2 uv) {
+        const float pits = glm::smoothstep(0.45f, 0.8f, Noise(uv * 40.0f, 40));
+        const float shade = 0.84f + 0.07f * FractalNoise(uv * 8.0f, 3, 8) + 0.08f * Noise(uv * 90.0f, 90) - 0.2f * pits;
+        return glm::vec4(shade * glm::vec3(0.96f, 0.99f, 1.02f), 1);
+    });
+    mesh.Edit([](Vertex& vertex) {
+        vertex.uv = (glm::vec2(vertex.position) + glm::vec2(0.3f, -0.8f) * vertex.position.z) * 2.2f;
+    });
+    return {std::move(mesh), {.name = "Grit", .roughness = 1, .colourPicture = EncodeJpeg(grit)}};
+}
 
 /// Pushes the surface in and out, as a hand leaves clay.
 Mesh& Roughen(Mesh& mesh, float depth, float fineness) {
@@ -64,12 +76,15 @@ ModelNode Ground(float y) {
     }
     Mesh ground = Lathe(rings, 72).Edit([](Vertex& vertex) {
         vertex.colour =
-            Rgb(0x382C23,
+            Rgb(0x42342A,
                 glm::smoothstep(1.15f, 0.5f, glm::length(vertex.position) + 0.05f * Noise(vertex.position * 5.0f)));
         vertex.position.y = 0.006f * FractalNoise(vertex.position * 9.0f, 2);
     });
     Mottle(ground.SmoothNormals(), 0.18f, glm::vec3(7)).Scale({1.2f, 1, 0.8f});
-    return {"Ground", {{ground, {.name = "Ground", .colour = {1, 1, 1, 0.99f}, .roughness = 1}}}, {0, y, 0}};
+    ModelPart part = Gritty(ground);
+    part.material.name = "Ground";
+    part.material.colour.a = 0.99f; // Anything below 1 makes it blend.
+    return {"Ground", {part}, {0, y, 0}};
 }
 
 /// One course of a round wall; bricks within `gapDegrees` of +z are left out.
@@ -113,7 +128,7 @@ Mesh Bellows() {
     for (const float x : {-0.11f, 0.11f}) {
         bellows.Add(RoundedBox({0.026f, 0.216f, 0.212f}, 0.004f).Paint(Rgb(0x35261B)).Move({x, 0.108f, 0}));
     }
-    bellows.Add(Tube({{-0.14f, 0.07f, 0}, {-0.4f, 0.06f, 0}}, {0.036f, 0.024f}, 12).Paint(Rgb(0x9B7650)));
+    bellows.Add(Tube({{-0.14f, 0.07f, 0}, {-0.4f, 0.06f, 0}}, {0.036f, 0.024f}, 12).Paint(Rgb(0x7D6246)));
     return bellows.Move({0.68f, kFloor, 0});
 }
 
@@ -223,10 +238,10 @@ std::vector<ModelNode> SmeltingFurnace() {
                          .Paint(Rgb(0xA97C4B));
     std::vector<ModelNode> nodes{
         Ground(kFloor),
-        {"Furnace", {{still, kMatt}}},
+        {"Furnace", {Gritty(still)}},
         {"Embers", {{embers, kGlowing}}},
         {"Melt", {{Pool(0.168f), kGlowing}}, {0, -0.05f, 0}},
-        {"Piston", {{rod, kMatt}}, {0.75f, kFloor + 0.12f, 0}},
+        {"Piston", {Gritty(rod)}, {0.75f, kFloor + 0.12f, 0}},
     };
     Mesh stock;
     glm::vec3 place(-0.5f, kFloor + 0.02f, 0.2f);
@@ -252,7 +267,7 @@ std::vector<ModelNode> PouringFloor() {
     const auto stream = Spline<glm::vec3>({{0, 0, 0}, {0.022f, -0.02f, 0}, {0.036f, -0.1f, 0}, {0.04f, -0.22f, 0}}, 5);
     return {
         Ground(kFloor),
-        {"Mould", {{mould, kMatt}}, {0, kFloor, 0}},
+        {"Mould", {Gritty(mould)}, {0, kFloor, 0}},
         {"Seam",
          {{Lathe({{0, 0.335f}, {0.17f, 0.325f}, {0.235f, 0.29f}, {0.254f, 0.23f}, {0.23f, 0.14f}, {0.27f, 0}}),
            kGlowing}},
@@ -277,7 +292,7 @@ std::vector<ModelNode> Ladle() {
     bowl.Add(Torus(0.094f, 0.007f).Paint(Rgb(0x24211F)).Move({0, -0.035f, 0}));
     bowl.Add(Tube({{-0.09f, -0.035f, 0.02f}, {-0.26f, -0.02f, 0.1f}}, {0.009f}).Paint(Rgb(0x35312E)));
     bowl.Add(Tube({{-0.25f, -0.021f, 0.095f}, {-0.52f, 0.003f, 0.222f}}, {0.015f, 0.018f}, 12).Paint(Rgb(0x96683B)));
-    return {{"Bowl", {{bowl.Move(middle), kMatt}}},
+    return {{"Bowl", {Gritty(bowl.Move(middle))}},
             {"Melt", {{Pool(0.082f), kGlowing}}, middle - glm::vec3(0, 0.016f, 0)}};
 }
 
@@ -306,7 +321,7 @@ std::vector<ModelNode> CastResult(const DrumType& spoilt) {
     Mesh slag = Scatter(16, {0, 0.16f}, 0, 0.04f, 0x7A5C3C).Scale({1, 0.45f, 0.6f}).Move({-0.08f, 0.008f, 0.36f});
     defeated.parts.push_back({slag, kMetal});
     return {Ground(kGround),
-            {"Mould", {{opened, kMatt}}, {0, kGround, 0}},
+            {"Mould", {Gritty(opened)}, {0, kGround, 0}},
             {.name = "TG_jiaozhu_complete", .children = {success, defeated}}};
 }
 

@@ -171,7 +171,7 @@ void RegisterDrumRecipes(RecipeBook& book) {
 
     book.MadeBy({"drum/Relief", "drum/Backdrop", "kit/"});
     book.Add("drum/Backdrop", MakeBackdrop);
-    book.Add("drum/Glow", MakeGlowPicture);
+    book.Add("drum/Glow", MakeGlowPictures);
 
     book.MadeBy({"drum/", "kit/"});
     book.Add("drum/Tools", MakeTools);

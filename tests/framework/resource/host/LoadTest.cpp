@@ -80,8 +80,11 @@ TEST_F(ResourceLoadTest, EveryLoadTypeGivesThePlainBytesFromAFileOrAContainer) {
         for (const char* container : {"", "Box"}) {
             for (const std::size_t length : {5, 700}) { // On both sides of what quick decryption covers.
                 const std::string name = Base::Format("R{0}{1}{2}", type, container, length);
-                resources.push_back({name, {{"Assets/" + name + ".txt", std::string(length, 'a') + name}},
-                                     static_cast<LoadType>(type), "", container});
+                resources.push_back({name,
+                                     {{"Assets/" + name + ".txt", std::string(length, 'a') + name}},
+                                     static_cast<LoadType>(type),
+                                     "",
+                                     container});
             }
         }
     }
@@ -173,7 +176,8 @@ TEST_F(ResourceLoadTest, RequestsThatCannotBeMetAreRefusedAtOnce) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre("要加载资源的名称 'Elsewhere/A.template' 没有以“Assets/”开头"));
     EXPECT_THAT(app.Resources().GetAllLoadAssetInfos(), IsEmpty());
 
-    EXPECT_THAT([&] { app.Resources().SetCurrentVariant("en"); }, ThrowsMessage<Base::Error>("此刻你无法设置 ‘当前变体’ 参数"));
+    EXPECT_THAT([&] { app.Resources().SetCurrentVariant("en"); },
+                ThrowsMessage<Base::Error>("此刻你无法设置 ‘当前变体’ 参数"));
     EXPECT_THAT([&] { app.Init(); }, ThrowsMessage<Base::Error>("初始化器为null"));
     EXPECT_THAT([&] { app.Check(); }, ThrowsMessage<Base::Error>("当前资源模式不是可更新模式"));
 }
@@ -186,7 +190,8 @@ TEST_F(ResourceLoadTest, ACallerThatThrowsOrIsGoneCostsNoAgentAndNoAsset) {
     app.Await([&] { return app.Resources().GetAllLoadAssetInfos().empty(); });
     EXPECT_THAT(Held(), IsEmpty());
 
-    app.Resources().LoadAsset("Assets/Wick.template", LoadAssetCallbacks([](Text, Any, float, Any) { throw Base::Error("oops"); }));
+    app.Resources().LoadAsset("Assets/Wick.template",
+                              LoadAssetCallbacks([](Text, Any, float, Any) { throw Base::Error("oops"); }));
     app.Await([&] { return app.Resources().GetAllLoadAssetInfos().empty(); });
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("oops")));
     EXPECT_EQ(app.Resources().Manager().LoadFreeAgentCount(), 3);
@@ -262,15 +267,17 @@ TEST_F(ResourceLoadTest, EditorModeServesTheProjectFolder) {
     EXPECT_FALSE(app.UnloadScene("Assets/Hall.scene"));
 
     std::vector<std::string> read;
-    const LoadBytesCallbacks callbacks([&](Text, const Base::Bytes& bytes, float, Any) { read.emplace_back(Base::AsText(bytes)); },
-                                       [&](Text, Text, Any) { read.emplace_back("failed"); });
+    const LoadBytesCallbacks callbacks(
+        [&](Text, const Base::Bytes& bytes, float, Any) { read.emplace_back(Base::AsText(bytes)); },
+        [&](Text, Text, Any) { read.emplace_back("failed"); });
     for (const std::string& uri : {note, "file://" + note, note + ".missing"}) {
         app.Resources().LoadBytes(uri, callbacks);
     }
     EXPECT_THAT(read, IsEmpty());
     app.Step(2);
     EXPECT_THAT(read, ElementsAre("hello", "hello", "failed"));
-    EXPECT_THAT([&] { return app.Resources().GetResourceGroup("Base"); }, ThrowsMessage<Base::Error>("GetResourceGroup:Base"));
+    EXPECT_THAT([&] { return app.Resources().GetResourceGroup("Base"); },
+                ThrowsMessage<Base::Error>("GetResourceGroup:Base"));
 }
 
 } // namespace

@@ -47,7 +47,7 @@ protected:
         for (const std::string& name : File::ListFiles(from)) {
             const Base::Bytes bytes = File::ReadAll(from + "/" + name);
             if (m_Service) {
-                m_Prefix = File::FolderOf(m_Service->Put("files/" + name, Base::AsText(bytes)));
+                m_Prefix = Base::Text::Replace(m_Service->Put("release/" + name, Base::AsText(bytes)), name, "");
             } else {
                 File::Write(folder / ("www/" + name), bytes);
             }
@@ -68,7 +68,8 @@ protected:
         std::vector<std::string> fetched;
         Device app(folder / "device");
         app.Downloads().Manager().DownloadStart.Add([&](const ZellFramework::DownloadStartEventArgs& e) {
-            fetched.push_back(std::filesystem::path(e.DownloadPath).stem().string() + (e.CurrentLength > 0 ? " resumed" : ""));
+            fetched.push_back(std::filesystem::path(e.DownloadPath).stem().string() +
+                              (e.CurrentLength > 0 ? " resumed" : ""));
         });
         Connect(app, version);
         EXPECT_TRUE(app.Check().toUpdate == 0 || app.Update("All"));
@@ -81,7 +82,8 @@ protected:
         if (m_Nginx) {
             return m_Nginx->AccessLog().find("206 /Bulk.") != std::string::npos;
         }
-        return std::ranges::any_of(m_Service->TakeRequests(), [](const auto& request) { return !request.range.empty(); });
+        return std::ranges::any_of(m_Service->TakeRequests(),
+                                   [](const auto& request) { return !request.range.empty(); });
     }
 
     TempFolder folder;

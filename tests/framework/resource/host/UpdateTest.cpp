@@ -91,13 +91,19 @@ TestResource Stored(TestResource resource, LoadType type = LoadType::LoadFromBin
     return resource;
 }
 
-const std::vector<TestResource> kFirst{Binary("same", Noise(900, 1)), Binary("changed", Noise(900, 2)),
-                                       Binary("dropped", "x", "", "Old"), Binary("boxed", Noise(900, 3)),
-                                       Binary("unboxed", Noise(900, 4), "", "Box"), Binary("inside", Noise(900, 5), "", "Box")};
-const std::vector<TestResource> kSecond{Binary("same", Noise(900, 1)), Binary("changed", Noise(900, 12)),
-                                        Binary("boxed", Noise(900, 3), "", "Box"), Binary("unboxed", Noise(900, 4)),
-                                        Binary("inside", Noise(900, 15), "", "Box"),
-                                        Stored(Binary("deep/added", Noise(900, 6)), LoadType::LoadFromBinaryAndQuickDecrypt)};
+const std::vector<TestResource> kFirst{Binary("same", Noise(900, 1)),
+                                       Binary("changed", Noise(900, 2)),
+                                       Binary("dropped", "x", "", "Old"),
+                                       Binary("boxed", Noise(900, 3)),
+                                       Binary("unboxed", Noise(900, 4), "", "Box"),
+                                       Binary("inside", Noise(900, 5), "", "Box")};
+const std::vector<TestResource> kSecond{
+    Binary("same", Noise(900, 1)),
+    Binary("changed", Noise(900, 12)),
+    Binary("boxed", Noise(900, 3), "", "Box"),
+    Binary("unboxed", Noise(900, 4)),
+    Binary("inside", Noise(900, 15), "", "Box"),
+    Stored(Binary("deep/added", Noise(900, 6)), LoadType::LoadFromBinaryAndQuickDecrypt)};
 
 TEST_F(ResourceUpdateTest, TheCheckKeepsMovesAndRemovesWhatIsStored) {
     Install({1, kFirst});
@@ -166,10 +172,11 @@ TEST_F(ResourceUpdateTest, ABadServerEndsInTheRightBytesOrAReportedFailure) {
         Fault fault;
         bool isOvercome; // Even though every reply is spoilt.
     };
-    const Case cases[] = {{Fault::ErrorPage, false}, {Fault::RangeIgnored, true},  {Fault::ShortBody, false},
-                          {Fault::LongBody, false},  {Fault::CorruptBody, false},  {Fault::Silence, false},
-                          {Fault::Reset, false},     {Fault::Empty, false},        {Fault::RangeNotSatisfiable, false}};
-    const std::vector<TestResource> resources{Binary("zipped", Noise(300'000, 1)), Stored(Binary("plain", Noise(300'000, 2)))};
+    const Case cases[] = {{Fault::ErrorPage, false}, {Fault::RangeIgnored, true}, {Fault::ShortBody, false},
+                          {Fault::LongBody, false},  {Fault::CorruptBody, false}, {Fault::Silence, false},
+                          {Fault::Reset, false},     {Fault::Empty, false},       {Fault::RangeNotSatisfiable, false}};
+    const std::vector<TestResource> resources{Binary("zipped", Noise(300'000, 1)),
+                                              Stored(Binary("plain", Noise(300'000, 2)))};
     const TestRelease release(1, resources);
     Publish(release);
 
@@ -234,13 +241,15 @@ TEST_F(ResourceUpdateTest, AGroupReportsOnceAndItsCallbackMayStartTheNext) {
         }
     };
     resources.UpdateResources("A", onComplete);
-    EXPECT_THAT([&] { device->Update("B"); }, ThrowsMessage<Base::Error>("There is already a resource group 'A' being updated."));
+    EXPECT_THAT([&] { device->Update("B"); },
+                ThrowsMessage<Base::Error>("There is already a resource group 'A' being updated."));
     device->Await([&] { return reports.size() == 5; });
 
     EXPECT_THAT(reports, ElementsAre("A False 1", "B True 1", "A True 2", "B True 1", "all"));
     ASSERT_EQ(failures.size(), 4U);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(std::tie(failures[i].Name, failures[i].RetryCount, failures[i].TotalRetryCount), std::tuple("bad.dat", i, 3));
+        EXPECT_EQ(std::tie(failures[i].Name, failures[i].RetryCount, failures[i].TotalRetryCount),
+                  std::tuple("bad.dat", i, 3));
     }
 }
 

@@ -51,11 +51,12 @@ Device::Device(const std::string& folder, const Options& options) : m_IsPaced(op
     RegisterResourceHostTypes();
 
     const bool isEditor = options.mode == ResourceMode::Unspecified;
-    m_Runtime = std::make_unique<Engine::Runtime>(Engine::ApplicationSettings{.isEditor = isEditor,
-                                                                              .projectFolder = folder,
-                                                                              .streamingFolder = folder + "/Streaming",
-                                                                              .persistentFolder = folder + "/Persistent",
-                                                                              .cacheFolder = folder + "/Cache"});
+    m_Runtime =
+        std::make_unique<Engine::Runtime>(Engine::ApplicationSettings{.isEditor = isEditor,
+                                                                      .projectFolder = folder,
+                                                                      .streamingFolder = folder + "/Streaming",
+                                                                      .persistentFolder = folder + "/Persistent",
+                                                                      .cacheFolder = folder + "/Cache"});
     const std::string settings = Base::Format(R"({0} "resourceMode": "{1}")", options.settings, options.mode);
     Base::File::Write(folder + "/Assets/First.scene", Base::Text::Replace(kScene, "SETTINGS", settings));
     Engine::Assets::Mount(std::make_shared<Engine::FolderStore>(folder));
@@ -105,9 +106,9 @@ std::string Device::FetchList(const std::string& serverAddress, int version, con
         return {};
     }
     std::optional<std::string> error;
-    Resources().UpdateVersionList(list.length, list.hashCode, list.compressedLength, list.compressedHashCode,
-                                  UpdateVersionListCallbacks([&](Text, Text) { error = ""; },
-                                                             [&](Text, Text message) { error = message; }));
+    Resources().UpdateVersionList(
+        list.length, list.hashCode, list.compressedLength, list.compressedHashCode,
+        UpdateVersionListCallbacks([&](Text, Text) { error = ""; }, [&](Text, Text message) { error = message; }));
     Await([&] { return error.has_value(); });
     return *error;
 }
@@ -140,8 +141,8 @@ Device::Loaded Device::Load(const std::string& assetName) {
 
 Device::Loaded Device::LoadScene(const std::string& sceneAssetName) {
     std::optional<Loaded> result;
-    Resources().Manager().LoadScene(sceneAssetName, 0,
-                                    LoadSceneCallbacks([&](Text, float, Any) { result = Loaded(); }, FailureInto(result)), {});
+    Resources().Manager().LoadScene(
+        sceneAssetName, 0, LoadSceneCallbacks([&](Text, float, Any) { result = Loaded(); }, FailureInto(result)), {});
     Await([&] { return result.has_value(); });
     return *result;
 }
@@ -149,7 +150,8 @@ Device::Loaded Device::LoadScene(const std::string& sceneAssetName) {
 bool Device::UnloadScene(const std::string& sceneAssetName) {
     std::optional<bool> result;
     Resources().Manager().UnloadScene(
-        sceneAssetName, UnloadSceneCallbacks([&](Text, Any) { result = true; }, [&](Text, Any) { result = false; }), {});
+        sceneAssetName, UnloadSceneCallbacks([&](Text, Any) { result = true; }, [&](Text, Any) { result = false; }),
+        {});
     Await([&] { return result.has_value(); });
     return *result;
 }

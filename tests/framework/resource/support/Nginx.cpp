@@ -58,7 +58,8 @@ bool Nginx::Start(const std::string& folder) {
     }
     if (m_Process == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        execl(program.c_str(), "nginx", "-p", m_Home.Path().c_str(), "-c", configuration.c_str(), "-e", "stderr", nullptr);
+        execl(program.c_str(), "nginx", "-p", m_Home.Path().c_str(), "-c", configuration.c_str(), "-e", "stderr",
+              nullptr);
         _exit(EXIT_FAILURE);
     }
     // It writes this file once it listens.

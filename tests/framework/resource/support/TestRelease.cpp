@@ -41,7 +41,8 @@ Base::Bytes PlainBytes(const TestResource& resource) {
 
 /// Written out here, and not by the code under test.
 void Encrypt(Base::Bytes& bytes, LoadType type, std::int32_t hashCode) {
-    const bool isQuick = type == LoadType::LoadFromMemoryAndQuickDecrypt || type == LoadType::LoadFromBinaryAndQuickDecrypt;
+    const bool isQuick =
+        type == LoadType::LoadFromMemoryAndQuickDecrypt || type == LoadType::LoadFromBinaryAndQuickDecrypt;
     const bool isWhole = type == LoadType::LoadFromMemoryAndDecrypt || type == LoadType::LoadFromBinaryAndDecrypt;
     for (std::size_t i = 0; i < bytes.size() && (isWhole || (isQuick && i < 220)); ++i) {
         bytes[i] ^= static_cast<std::uint8_t>(hashCode >> (i % 4 * 8));
@@ -59,7 +60,11 @@ void AddToSet(std::vector<ListedResourceSet>& sets, const std::string& name, std
 } // namespace
 
 TestResource Binary(const std::string& name, std::string contents, std::string group, std::string fileSystem) {
-    return {name, {{"Assets/" + name, std::move(contents)}}, LoadType::LoadFromBinary, std::move(group), std::move(fileSystem)};
+    return {name,
+            {{"Assets/" + name, std::move(contents)}},
+            LoadType::LoadFromBinary,
+            std::move(group),
+            std::move(fileSystem)};
 }
 
 std::string Noise(std::size_t length, unsigned seed) {
@@ -73,8 +78,12 @@ TestRelease::TestRelease(int version, const std::vector<TestResource>& resources
     std::map<std::string, std::int32_t> assetIndexes;
     for (const TestResource& resource : resources) {
         Base::Bytes bytes = PlainBytes(resource);
-        ListedResource listed{resource.name, resource.variant, "dat", static_cast<std::uint8_t>(resource.loadType),
-                              static_cast<std::int32_t>(bytes.size()), Crc32(bytes)};
+        ListedResource listed{resource.name,
+                              resource.variant,
+                              "dat",
+                              static_cast<std::uint8_t>(resource.loadType),
+                              static_cast<std::int32_t>(bytes.size()),
+                              Crc32(bytes)};
         Encrypt(bytes, resource.loadType, listed.HashCode);
         m_Transferred.push_back(resource.isCompressed ? Packer::Gzip(bytes) : bytes);
         m_Stored.push_back(std::move(bytes));
@@ -107,7 +116,8 @@ ListedMeasures TestRelease::ListMeasures() const {
 
 std::map<std::string, Base::Bytes> TestRelease::ServerFiles() const {
     const Base::Bytes plain = ListFile("GFU", list, ListBody::Kind::Updatable);
-    std::map<std::string, Base::Bytes> files{{Base::Format("ZellFrameworkVersion.{0:x8}.dat", Crc32(plain)), Packer::Gzip(plain)}};
+    std::map<std::string, Base::Bytes> files{
+        {Base::Format("ZellFrameworkVersion.{0:x8}.dat", Crc32(plain)), Packer::Gzip(plain)}};
     for (std::size_t i = 0; i < list.resources.size(); ++i) {
         const ListedResource& resource = list.resources[i];
         const std::string variant = resource.Variant.empty() ? "" : "." + resource.Variant;
@@ -135,7 +145,8 @@ void TestRelease::WriteReadOnlyArea(const std::string& folder) const {
         const std::string path = folder + "/" + entries[i].fileSystemName + ".dat";
         if (!containers[path]) {
             constexpr auto kAccess = FileSystemAccess::Write;
-            containers[path] = FileSystem::Create(path, kAccess, std::make_unique<CommonFileSystemStream>(path, kAccess, true), 64, 64);
+            containers[path] = FileSystem::Create(
+                path, kAccess, std::make_unique<CommonFileSystemStream>(path, kAccess, true), 64, 64);
         }
         containers[path]->WriteFile(entries[i].name.FullName(), m_Stored[i]);
     }
