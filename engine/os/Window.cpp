@@ -4,6 +4,8 @@
 #include "engine/os/WindowEvents.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace Engine {
 
@@ -18,6 +20,22 @@ constexpr float kLargestShare = 0.92F;
 bool DriverShowsNothing() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+/// The graphics driver keeps memory for as long as it is loaded, and loses it if it is unloaded with its context.
+void KeepDriverLoaded() {
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* names) {
+            static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& path : libraries) {
+        if (path.ends_with("_dri.so") || path.find("/libEGL") != std::string::npos) {
+            dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+    }
 }
 
 Vec2 SizeInPoints(SDL_Window* window) {
@@ -138,6 +156,7 @@ void Window::Open() {
     if (m_Context == nullptr) {
         throw Base::Error(std::string("OpenGL ES 3 is needed to draw, and could not be started: ") + SDL_GetError());
     }
+    KeepDriverLoaded();
     if (shown) {
         SDL_SetWindowMinimumSize(m_Window, kSmallestSide, kSmallestSide);
         SDL_GL_SetSwapInterval(1);
