@@ -15,7 +15,10 @@ void LayoutPass::Run(SceneObject& top) {
 void LayoutPass::Visit(SceneObject& object, Axis axis, const LayoutGroup* parentLayout) {
     auto* rect = object.Get<RectTransform>();
     if (rect != nullptr) {
-        const auto* fitter = Enabled<ContentFitter>(object);
+        const auto isSettled = [&] {
+            return rect->m_LaidOutRevision == object.Revision() && rect->m_LaidOutRect == rect->LocalRect();
+        };
+        const auto* fitter = isSettled() ? nullptr : Enabled<ContentFitter>(object);
         if (fitter != nullptr && (parentLayout == nullptr || !parentLayout->Sizes(*rect, axis))) {
             if (const std::optional<float> size = fitter->FittedSize(axis)) {
                 rect->SetSize(axis, *size);
@@ -25,7 +28,7 @@ void LayoutPass::Visit(SceneObject& object, Axis axis, const LayoutGroup* parent
             aspect->Apply();
         }
         rect->Place();
-        if (rect->m_LaidOutRevision == object.Revision() && rect->m_LaidOutRect == rect->LocalRect()) {
+        if (isSettled()) {
             return;
         }
     }
