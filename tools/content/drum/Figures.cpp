@@ -38,12 +38,12 @@ Sculpture FrogSculpture() {
 
 /// The line of a handle from the chest down to the waist; `t` runs from 0 to 1.
 glm::vec3 Arch(float t) {
-    static const auto kCurve = Spline<glm::vec3>({{0, 0.078f, -0.01f},
+    static const auto kCurve = Spline<glm::vec3>({{0, 0.074f, 0.036f},
                                                   {0, 0.072f, -0.075f},
                                                   {0, 0.025f, -0.112f},
                                                   {0, -0.04f, -0.097f},
                                                   {0, -0.078f, -0.04f},
-                                                  {0, -0.088f, 0.03f}},
+                                                  {0, -0.084f, 0.07f}},
                                                  24);
     const float place = glm::clamp(t, 0.0f, 0.9999f) * static_cast<float>(kCurve.size() - 1);
     const auto index = static_cast<std::size_t>(place);
@@ -91,10 +91,10 @@ Mesh Frog() {
 }
 
 Mesh StackedFrogs() {
-    Mesh frogs = Cast(FrogSculpture(), 0.032f);
-    const Mesh young = Cast(FrogSculpture(), 0.045f);
-    frogs.Add(Mesh(young).Scale(0.68f).Rotate({-10, 0, 0}).Move({0, 0.37f, -0.08f}));
-    return frogs.Add(Mesh(young).Scale(0.44f).Rotate({-18, 0, 0}).Move({0, 0.62f, -0.17f}));
+    Mesh frogs = Cast(FrogSculpture(), 0.034f);
+
+    frogs.Add(Cast(FrogSculpture(), 0.048f).Scale(0.68f).Rotate({-10, 0, 0}).Move({0, 0.37f, -0.08f}));
+    return frogs.Add(Cast(FrogSculpture(), 0.062f).Scale(0.44f).Rotate({-18, 0, 0}).Move({0, 0.62f, -0.17f}));
 }
 
 Mesh Rider() {

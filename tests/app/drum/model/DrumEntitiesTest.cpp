@@ -1,0 +1,184 @@
+#include "app/drum/model/DrumEntities.h"
+
+#include "app/drum/model/DrumDemo.h"
+#include "app/drum/workshop/EditDrumController.h"
+#include "app/shell/services/GMUtility.h"
+#include "app/shell/services/GameFacade.h"
+#include "app/shell/services/tables/DataRows.h"
+#include "app/shell/services/tables/DataTableExtension.h"
+#include "app/ui/entity/DrumDemoData.h"
+#include "app/ui/entity/EntityExtension.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
+#include "framework/presentation/host/entity/EntityComp.h"
+#include "tests/journeys/player/AppUnderTest.h"
+
+#include <gtest/gtest.h>
+
+namespace GM {
+namespace {
+
+using namespace Engine;
+using EntityExtension::GenerateSerialId;
+
+constexpr int kTypes = 8;
+
+/// The real app's entities and tables, in the workshop scene, without the states.
+class DrumEntities : public testing::Test {
+protected:
+    void SetUp() override {
+        m_App.Launch();
+        m_App.visitor.WaitLog("Pro >> 主界面...");
+        for (const char* table : {"Entity", "Drum"}) {
+            DataTableExtension::LoadDataTable(table, GMUtility::Asset::GetDataTableAsset(table, false), {});
+        }
+        m_App.visitor.WaitUntil("the tables", [] {
+            return DataTableExtension::FindRow<DREntity>(10001) != nullptr &&
+                   DataTableExtension::FindRow<DRDrum>(10001) != nullptr;
+        });
+        Scenes::LoadNow("Assets/GameMain/Scenes/DrumWorkshop.scene");
+        m_Workshop = Scenes::FindComponent<EditDrumController>();
+    }
+
+    void TearDown() override { m_App.Quit(); }
+
+    template <class Logic>
+    Logic& Show(const std::shared_ptr<BaseEntityData>& data) {
+        EntityExtension::ShowEntity<Logic>(data);
+        m_App.visitor.WaitUntil("the entity", [&] { return GameFacade::Entity()->HasEntity(data->Id()); });
+        return *GameFacade::Entity()->GetEntity(data->Id())->template Logic<Logic>();
+    }
+
+    template <class Logic>
+    SceneObject& Attach(const std::shared_ptr<BaseEntityData>& data, Vec3 position, const BaseDrum& drum) {
+        data->SetPosition(position);
+        Logic& piece = Show<Logic>(data);
+        GameFacade::Entity()->AttachEntity(piece.GetEntity(), drum.GetEntity());
+        return piece.Owner();
+    }
+
+    void HideAll() {
+        GameFacade::Entity()->HideAllLoadingEntities();
+        GameFacade::Entity()->HideAllLoadedEntities();
+        m_App.visitor.StepFrame();
+    }
+
+    Testing::AppUnderTest m_App{{"--resources", "editor"}, Testing::AppUnderTest::Releases::None};
+    Base::Ref<EditDrumController> m_Workshop;
+};
+
+std::vector<Vec3> WorldVertices(SceneObject& piece) {
+    MeshRenderer& renderer = *piece.FindInChildren<MeshRenderer>();
+    std::vector<Vec3> vertices;
+    for (const Vec3 vertex : renderer.SharedMesh()->Positions()) {
+        vertices.push_back(renderer.Owner().ToWorld(vertex));
+    }
+    return vertices;
+}
+
+/// Whatever of it is as low as the face has the flat of the face under it.
+void ExpectStanding(SceneObject& figure, const DrumController& drum) {
+    const float face = drum.Probe(2.0F * kUp, -kUp, 3).value().y;
+    int soles = 0;
+    for (const Vec3 vertex : WorldVertices(figure)) {
+        if (vertex.y < face + 0.002F) {
+            ++soles;
+            ASSERT_NEAR(drum.Probe(vertex + kUp, -kUp, 2).value_or(-kUp).y, face, 0.012);
+            ASSERT_GT(vertex.y, face - 0.01F);
+        }
+    }
+    EXPECT_GT(soles, 0);
+}
+
+/// Both its ends are in the wall, and its bow stands clear.
+void ExpectJoined(SceneObject& ear, const DrumController& drum) {
+    float upperGap = 1;
+    float lowerGap = 1;
+    float bow = 0;
+    const std::vector<Vec3> vertices = WorldVertices(ear);
+    for (std::size_t i = 0; i < vertices.size(); i += 7) {
+        const Vec3 outwards = Normalized(vertices[i] * Vec3(1, 0, 1));
+        const float gap = glm::dot(vertices[i] - drum.Probe(vertices[i] + outwards, -outwards, 2).value(), outwards);
+        float& end = vertices[i].y > ear.Position().y ? upperGap : lowerGap;
+        end = std::min(end, gap);
+        bow = std::max(bow, gap);
+    }
+    EXPECT_LT(upperGap, 0);
+    EXPECT_LT(lowerGap, 0);
+    EXPECT_GT(bow, 0.03F);
+}
+
+TEST_F(DrumEntities, EveryTypeTakesEveryPieceOnItsSurfaceAtTheExtremeSizes) {
+    for (int type = 0; type < kTypes; ++type) {
+        for (const Vec3 size : {Vec3(-1), Vec3(1), Vec3(1, -1, 1), Vec3(-1, 1, -1)}) {
+            SCOPED_TRACE(testing::Message() << "type " << type << ", face " << size.x << ", body " << size.y);
+            const BaseDrum& entity = Show<BaseDrum>(std::make_shared<DrumData>(GenerateSerialId(), 10001 + type, type));
+            const DrumController& drum = *entity.GetDrumController();
+            EXPECT_EQ(drum.TopSize(), 0) << "it comes back from the pool as new";
+            m_Workshop->SetTarget(&entity.Owner());
+            m_Workshop->SetDrumTopSize(size.x);
+            m_Workshop->SetDrumBodySize(size.y);
+            m_Workshop->SetDrumBottomSize(size.z);
+
+            for (const SceneObject* point :
+                 {drum.bodyPoint_Left, drum.bodyPoint_Right, drum.bottomPoint_Left, drum.bottomPoint_Right}) {
+                const Vec3 axis = point->Position() * kUp;
+                EXPECT_LT(glm::distance(drum.Probe(axis, point->Position() - axis, 1).value(), point->Position()),
+                          0.02F);
+            }
+            int figure = 20001;
+            for (const Vec3 place : m_Workshop->GetTopCirclePointsPos(5)) {
+                SCOPED_TRACE(figure);
+                ExpectStanding(
+                    Attach<BaseDecorate>(std::make_shared<DecorateData>(GenerateSerialId(), figure++), place, entity),
+                    drum);
+            }
+            EXPECT_EQ(figure, 20006);
+            const auto anchors = m_Workshop->GetEarPointsPos(4);
+            for (int side = 0; side < 4; ++side) {
+                const auto data = std::make_shared<EarData>(GenerateSerialId(), 30001 + side % 3, side);
+                SceneObject& ear = Attach<BaseEar>(data, anchors.at(side)->Position(), entity);
+                EXPECT_EQ(ear.Parent(), anchors[side]);
+                ExpectJoined(ear, drum);
+            }
+            HideAll();
+        }
+    }
+}
+
+TEST_F(DrumEntities, APreviewIsWholeAndBronzeWhateverWasShownBefore) {
+    for (int type = 0; type < kTypes; ++type) {
+        SCOPED_TRACE(type);
+        m_Workshop->SetTarget(
+            &Show<BaseDrum>(std::make_shared<DrumData>(GenerateSerialId(), 10001 + type, type)).Owner());
+        m_Workshop->SetMaterialValue(0, 0, 0);
+        HideAll();
+        const auto preview = [&] {
+            return std::make_shared<DrumDemoData>(GenerateSerialId(), 40001 + type, 10001 + type);
+        };
+        Show<DrumDemo>(preview()); // Hidden before it has heard of its body.
+        HideAll();
+
+        const auto data = preview();
+        const DrumDemo& demo = Show<DrumDemo>(data);
+        const auto parts =
+            1 + std::ssize(data->GetAllDrumDemoEarDatas()) + std::ssize(data->GetAllDrumDemoDecorateDatas());
+        m_App.visitor.WaitUntil("its parts",
+                                [&] { return GameFacade::Entity()->GetChildEntityCount(demo.Id()) == parts; });
+        EXPECT_EQ(GameFacade::Entity()->EntityCount(), parts + 1);
+        DrumController& drum = *demo.Owner().FindInChildren<DrumController>();
+        EXPECT_GT(drum.wholeBody->Get<MeshRenderer>()->SharedMaterials()[0]->GetFloat("_tong"), 0.5F);
+        for (const DrumDemoDecorate* figure : demo.Owner().FindAllInChildren<DrumDemoDecorate>()) {
+            ExpectStanding(figure->Owner(), drum);
+        }
+        for (const DrumDemoEar* ear : demo.Owner().FindAllInChildren<DrumDemoEar>()) {
+            ExpectJoined(ear->Owner(), drum);
+        }
+        HideAll();
+    }
+}
+
+} // namespace
+} // namespace GM
