@@ -43,13 +43,13 @@ void Finish(inout Surface surface) {
 
     vec3 clay = mix(vec3(0.33, 0.185, 0.10), vec3(0.47, 0.31, 0.18), wear.y) * (0.4 + 0.7 * wear.x * wear.x);
     float rubbed = smoothstep(0.55, 1.0, wear.x);
-    vec3 bronze = AlloyColor(shares) * mix(0.28, 1.0, rubbed) * (1.1 - 0.2 * wear.y - 0.55 * max(_Patina - 0.2, 0.0));
+    vec3 bronze = AlloyColor(shares) * mix(0.34, 1.0, rubbed) * (1.2 - 0.2 * wear.y - 0.75 * max(_Patina - 0.2, 0.0));
     float patina = smoothstep(-0.05, 0.4, _Patina * 0.8 + wear.y * 0.4 - wear.x * 1.3 + 0.45) * metal;
     vec3 verdigris = mix(vec3(0.022, 0.042, 0.032), vec3(0.06, 0.135, 0.095), wear.y * wear.y * 1.6);
 
     surface.albedo = mix(mix(clay, bronze, metal), verdigris, patina) * ToLinear(_Color.rgb);
     surface.metallic = metal * (1.0 - patina) * 0.94;
-    surface.roughness = mix(0.9, 0.52 - 0.2 * rubbed + 0.5 * shares.z, metal * (1.0 - 0.8 * patina));
+    surface.roughness = mix(0.9, 0.46 - 0.17 * rubbed + 0.45 * shares.z, metal * (1.0 - 0.8 * patina));
     // The gallery is lit for metal; clay takes less of that light, or its form would be washed out.
     surface.occlusion = min(wear.x + 0.15, 1.0) * mix(_ClayFill, 1.0, metal);
 
@@ -62,5 +62,5 @@ void Finish(inout Surface surface) {
 #endif
 
     float edge = 1.0 - clamp(dot(surface.normal, surface.toEye), 0.0, 1.0);
-    surface.emission += vec3(0.9, 0.6, 0.22) * (0.05 * _Insideglowbutton + 0.4 * edge * edge * edge * _Outlinebutton);
+    surface.emission += vec3(0.9, 0.6, 0.22) * (0.018 * _Insideglowbutton + 0.16 * edge * edge * edge * _Outlinebutton);
 }
