@@ -51,7 +51,7 @@ void ResultCache::Keep(const Recipe& recipe, const Stamp& stamp, const Job& job)
         }
         runs[HashOf(Base::AsBytes(nlohmann::json(stamp.inputs).dump()))] = stamp;
         StoreStamps(RunsFile(recipe), runs);
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error&) { // NOLINT(bugprone-empty-catch)
         // A full or read-only cache folder: the result is in the output folder all the same.
     }
 }
