@@ -18,20 +18,29 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1}
 
 say() { printf '==> %s\n' "$*" >&2; }
+as_root() { if ((EUID == 0)); then "$@"; else sudo "$@"; fi; }
 
 # install_packages [checks]: installs what scripts/packages.txt lists and the machine lacks.
 # The packages below "[checks]" are left out unless they are asked for.
 install_packages() {
-    local wanted installed missing sudo=()
+    local wanted installed missing
     wanted=$(awk -v all="${1:-}" '/^\[checks\]/ && !all { exit } /^[a-z]/' scripts/packages.txt | sort -u)
     installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | awk '$1 == "installed" { print $2 }' | sort -u)
     mapfile -t missing < <(comm -23 <(echo "$wanted") <(echo "$installed"))
     ((${#missing[@]})) || return 0
 
     say "Installing ${#missing[@]} packages"
-    ((EUID == 0)) || sudo=(sudo)
-    "${sudo[@]}" apt-get update >&2
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
+    as_root apt-get update >&2
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
+}
+
+# The update's tests and benchmark run an nginx of their own. Debian's package is unpacked into build/ and not installed,
+# which would start a server on port 80.
+fetch_nginx() {
+    [[ -x build/nginx/usr/sbin/nginx || -x /usr/sbin/nginx ]] && return
+    say "Fetching nginx"
+    mkdir -p build/nginx
+    (cd build/nginx && { apt-get download nginx || { as_root apt-get update && apt-get download nginx; }; } >&2 && dpkg -x nginx_*.deb .)
 }
 
 # The update's tests and benchmark run an nginx of their own. Debian's package is unpacked into build/ and not installed,
