@@ -35,22 +35,4 @@ struct BattleTexts {
     [[nodiscard]] const HotspotData* FindHotspot(std::string_view title) const;
 };
 
-/// One reading of both texts. Failures are logged; whatever arrives after it has been destroyed is ignored.
-class BattleTextsLoad final : public Base::Object {
-public:
-    /// Starts at once. `texts` must outlive it.
-    explicit BattleTextsLoad(BattleTexts& texts);
-
-    /// Both have been read or have failed.
-    [[nodiscard]] bool HasEnded() const { return m_Read + m_Failed == 2; }
-    [[nodiscard]] bool HasSucceeded() const { return m_Read == 2; }
-
-private:
-    template <class Entry>
-    void Load(std::string_view configName, std::string_view kind, std::vector<Entry>& entries);
-
-    int m_Read = 0;
-    int m_Failed = 0;
-};
-
 } // namespace GM

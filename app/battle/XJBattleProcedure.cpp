@@ -5,7 +5,6 @@
 #include "app/battle/states/SituationBattleState.h"
 #include "app/battle/states/StartBattleState.h"
 #include "app/shell/procedures/experience/ExperienceResources.h"
-#include "app/shell/procedures/experience/GroupUpdateScreen.h"
 #include "app/shell/services/EscapeKeyListener.h"
 
 namespace GM {
@@ -43,13 +42,9 @@ void XJBattleProcedure::OnLeave(bool /*isShutdown*/) {
     DisposeBackGroundDownload();
 }
 
-bool XJBattleProcedure::SetNextScene(int sceneId, Base::Type nextState) {
-    const auto scene = ExperienceResources::SceneOfRow(sceneId);
-    if (scene) {
-        m_NextScene = *scene;
-        m_NextState = nextState;
-    }
-    return scene.has_value();
+void XJBattleProcedure::ReadTexts(ConfigLoad& load) {
+    load.Read("BattleIntroduce", "战场旁白文档", texts.list_BattleIntroduce);
+    load.Read("HotspotInfo", "战场热点文档", texts.list_HotspotDatas);
 }
 
 AsyncUpdateResHelper* XJBattleProcedure::CreateResUpdateHelper() {
@@ -61,7 +56,7 @@ AsyncUpdateResHelper* XJBattleProcedure::CreateResUpdateHelper() {
 }
 
 void XJBattleProcedure::CloseResUpdateHelper() {
-    Dismiss(m_UpdateResHelper);
+    ExperienceResources::Dismiss(m_UpdateResHelper);
 }
 
 void XJBattleProcedure::DisposeBackGroundDownload() {

@@ -7,6 +7,7 @@
 
 namespace GM {
 
+class ConfigLoad;
 class XJBattleProcedure;
 
 class BaseBattleState : public ExperienceState<XJBattleProcedure> {};
@@ -41,20 +42,14 @@ public:
 
     // What the states share. Each visit starts with these values.
 
-    /// What ChangeBattleSceneState loads, by its short name, and the state that it then enters.
-    std::string m_NextScene;
-    Base::Type m_NextState;
     /// Where the timeline stood, in seconds, when the visitor left for a battle; 0 for nowhere.
     double m_LastTimelinePoint = 0;
     TimelineSelection m_LastTimeSelection;
     int m_CurBattleID = 0;
     BattleTexts texts;
-    /// The groups that must be whole before a change of scene.
-    std::vector<std::string> list_ResGroupNames;
     bool isGoingToReturnToHomeWeb = false;
 
-    /// Sets the next scene from its row, and the state to enter there. False, with a warning, if there is no such row.
-    bool SetNextScene(int sceneId, Base::Type nextState);
+    void ReadTexts(ConfigLoad& load);
 
     /// The one background updater; null while there is one already.
     [[nodiscard]] AsyncUpdateResHelper* CreateResUpdateHelper();

@@ -1,6 +1,6 @@
 #include "app/battle/panels/BattlePanel.h"
 
-#include "app/battle/panels/PanelParts.h"
+#include "app/ui/panels/PanelParts.h"
 #include "app/ui/widgets/BtnToggleController.h"
 #include "app/ui/widgets/ButtonExtension.h"
 #include "app/ui/widgets/ScrollTextTool.h"

@@ -1,6 +1,6 @@
 #include "app/battle/panels/EndPanel.h"
 
-#include "app/battle/panels/PanelParts.h"
+#include "app/ui/panels/PanelParts.h"
 #include "engine/ui/Text.h"
 #include "framework/host/ZellUtilityExtension.h"
 

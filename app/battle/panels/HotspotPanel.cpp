@@ -1,6 +1,6 @@
 #include "app/battle/panels/HotspotPanel.h"
 
-#include "app/battle/panels/PanelParts.h"
+#include "app/ui/panels/PanelParts.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/os/Desktop.h"
 #include "engine/ui/RawImage.h"

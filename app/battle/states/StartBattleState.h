@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/battle/XJBattleProcedure.h"
-#include "app/shell/services/ChangeSceneHelper.h"
-#include "app/shell/services/update/UpdateResHelper.h"
+#include "app/shell/procedures/experience/ExperienceLoader.h"
 
 namespace GM {
 
@@ -18,18 +17,10 @@ public:
 
 private:
     void OnPanelOpened();
-    void OnGroupUpdated(const std::string& groupName, bool success);
-    void UpdateGroup(const std::string& groupName);
-    void LoadSandTable();
-    void OnSandTableLoaded(bool success);
-    void OnReturn();
-    void ShowStatus(std::string_view line) const;
 
     Base::Ref<StartPanel> m_StartPanel;
     std::optional<int> m_CurrentSoundID;
-    std::unique_ptr<UpdateResHelper> m_UpdateResHelper;
-    std::optional<BattleTextsLoad> m_TextsLoad; ///< While they are being read.
-    std::unique_ptr<ChangeSceneHelper> m_ChangeSceneHelper;
+    ExperienceLoader m_Loader;
 };
 
 } // namespace GM

@@ -11,9 +11,7 @@
 #include "app/ui/panels/UIExtension.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/host/EventComp.h"
-#include "framework/presentation/host/entity/EntityComp.h"
 #include "framework/presentation/host/scene/SceneComp.h"
-#include "framework/presentation/host/sound/SoundComp.h"
 #include "framework/presentation/host/ui/UIComp.h"
 #include "framework/presentation/host/ui/UIPanel.h"
 
@@ -61,10 +59,7 @@ void ChangeSceneProcedure::OnEnter() {
         GameFacade::CustomData()->SetDefaultEventSysActive(true);
     });
 
-    GameFacade::Sound()->StopAllLoadingSounds();
-    GameFacade::Sound()->StopAllLoadedSounds();
-    GameFacade::Entity()->HideAllLoadingEntities();
-    GameFacade::Entity()->HideAllLoadedEntities();
+    ChangeSceneHelper::StopSoundsAndEntities();
     ChangeSceneHelper::ClearStage();
 }
 

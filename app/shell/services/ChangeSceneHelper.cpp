@@ -5,6 +5,8 @@
 #include "framework/host/EventComp.h"
 #include "framework/host/FacadeComp.h"
 #include "framework/presentation/host/scene/SceneComp.h"
+#include "framework/presentation/host/entity/EntityComp.h"
+#include "framework/presentation/host/sound/SoundComp.h"
 #include "framework/resource/host/ResourceComp.h"
 
 namespace GM {
@@ -72,6 +74,13 @@ void ChangeSceneHelper::ClearStage() {
     GameFacade::Resource()->ForceUnloadUnusedAssets(false);
     GameFacade::Facade()->ResetNormalGameSpeed();
     GameFacade::CustomData()->SetDefaultCameraActive(true);
+}
+
+void ChangeSceneHelper::StopSoundsAndEntities() {
+    GameFacade::Sound()->StopAllLoadingSounds();
+    GameFacade::Sound()->StopAllLoadedSounds();
+    GameFacade::Entity()->HideAllLoadingEntities();
+    GameFacade::Entity()->HideAllLoadedEntities();
 }
 
 void ChangeSceneHelper::Complete(bool success) {

@@ -27,6 +27,8 @@ public:
     /// What every switch begins with: it starts to unload the loaded scenes, frees what is then unused, puts the game
     /// speed back to normal and shows the default camera.
     static void ClearStage();
+    /// What goes before that when the old scene was in use.
+    static void StopSoundsAndEntities();
 
 private:
     void Complete(bool success);

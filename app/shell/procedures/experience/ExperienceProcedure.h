@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/procedures/experience/ExperienceResources.h"
 #include "app/ui/unit/StateLookup.h"
 #include "framework/core/procedure/BaseProcedure.h"
 #include "framework/host/FsmComp.h"
@@ -33,6 +34,22 @@ public:
     template <class State>
     [[nodiscard]] bool JudgeCurrentState() const {
         return dynamic_cast<const State*>(Machine().CurrentState()) != nullptr;
+    }
+
+    /// What ChangeSceneState loads, by its short name, and the state that it then enters.
+    std::string m_NextScene;
+    Base::Type m_NextState;
+    /// The groups that must be whole before a change of scene.
+    std::vector<std::string> list_ResGroupNames;
+
+    /// Sets the next scene from its row, and the state to enter there. False, with a warning, if there is no such row.
+    bool SetNextScene(int sceneId, Base::Type nextState) {
+        const auto scene = ExperienceResources::SceneOfRow(sceneId);
+        if (scene) {
+            m_NextScene = *scene;
+            m_NextState = nextState;
+        }
+        return scene.has_value();
     }
 
     /// When it returns, the procedure and its current state have been left.

@@ -1,10 +1,7 @@
 #include "app/shell/procedures/experience/ExperienceResources.h"
 
-#include "app/shell/services/GMConstant.h"
-#include "app/shell/services/GMUtility.h"
 #include "app/shell/services/tables/DataTableExtension.h"
 #include "app/shell/services/update/IABDownload.h"
-#include "engine/scene/Asset.h"
 #include "framework/host/FacadeComp.h"
 #include "framework/presentation/host/sound/SoundComp.h"
 #include "framework/resource/host/DownloadComp.h"
@@ -38,6 +35,21 @@ std::optional<std::string> FirstIncompleteGroup(std::span<const std::string> gro
     return std::nullopt;
 }
 
+Readiness Check(std::span<const std::string> groupNames, std::string_view logName) {
+    if (!AreDownloaded()) {
+        return Readiness::Whole;
+    }
+    if (groupNames.empty()) {
+        ZellDebug::LogError("未找到要更新的资源组名单列表");
+        return Readiness::Unknown;
+    }
+    if (FirstIncompleteGroup(groupNames)) {
+        return Readiness::Incomplete;
+    }
+    ZellDebug::Log("当前{0}的资源组名单列表已全部更新完成", logName);
+    return Readiness::Whole;
+}
+
 void StoreHeldDownloads() {
     TellDownloads(&IABDownload::InvokeCompleteCallback);
 }
@@ -52,20 +64,6 @@ std::optional<std::string> SceneOfRow(int sceneId) {
     }
     ZellDebug::LogWarning("无法加载场景数据表的编号 '{0}'", sceneId);
     return std::nullopt;
-}
-
-void LoadConfigText(std::string_view configName, const Base::Delegate<void(std::string_view)>& loaded,
-                    const Base::Delegate<void(const std::string&, const std::string&)>& failed) {
-    const auto onSuccess = [loaded](const std::string&, const Base::UserData& asset, float, const Base::UserData&) {
-        const std::string text(asset.Cast<Engine::TextAsset>().Text());
-        GameFacade::Resource()->UnloadAsset(asset);
-        loaded(text);
-    };
-    const auto onFailure = [failed](const std::string& name, auto /*status*/, const std::string& error,
-                                    const Base::UserData&) { failed(name, error); };
-    GameFacade::Resource()->LoadAsset(GMUtility::Asset::GetConfigAsset(configName),
-                                      GMConstant::AssetPriority::ConfigAsset,
-                                      ZellFramework::LoadAssetCallbacks(onSuccess, onFailure));
 }
 
 void StopSound(std::optional<int>& serialId) {

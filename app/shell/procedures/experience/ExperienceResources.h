@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Delegate.h"
+#include "base/ReleaseLater.h"
 
 #include <optional>
 #include <span>
@@ -15,6 +15,11 @@ namespace GM::ExperienceResources {
 /// The first of these groups that exists and is not yet whole.
 [[nodiscard]] std::optional<std::string> FirstIncompleteGroup(std::span<const std::string> groupNames);
 
+enum class Readiness { Whole, Incomplete, Unknown };
+
+/// Whether these groups need an update, with a line in the log. It is unknown when none is listed.
+[[nodiscard]] Readiness Check(std::span<const std::string> groupNames, std::string_view logName);
+
 /// Stores the files that have arrived and are being held back.
 void StoreHeldDownloads();
 /// Aborts the transfers that are still running; their partial files stay.
@@ -23,10 +28,14 @@ void StopRunningDownloads();
 /// The scene of that row of the "Scene" table, by its short name; none, with a warning, when there is no such row.
 [[nodiscard]] std::optional<std::string> SceneOfRow(int sceneId);
 
-/// Reads a text of the "Configs" folder and calls back once. Give the callbacks an owner that goes when the answer is
-/// no longer wanted.
-void LoadConfigText(std::string_view configName, const Base::Delegate<void(std::string_view text)>& loaded,
-                    const Base::Delegate<void(const std::string& assetName, const std::string& error)>& failed);
+/// Shuts an updater or a scene switcher down and drops it, even from inside its own signal. Null is harmless.
+template <class Helper>
+void Dismiss(std::unique_ptr<Helper>& helper) {
+    if (helper) {
+        helper->Shutdown();
+        Base::ReleaseLater(std::move(helper));
+    }
+}
 
 /// Stops the sound, if there is one, and forgets it.
 void StopSound(std::optional<int>& serialId);

@@ -22,7 +22,7 @@ void GroupUpdateScreen::Open(std::vector<std::string> groupNames, const Base::De
 
 void GroupUpdateScreen::Close(bool isShutdown) {
     m_Panels.Cancel();
-    Dismiss(m_Updater);
+    ExperienceResources::Dismiss(m_Updater);
     ClosePanel(m_Panel, isShutdown);
 }
 
@@ -44,6 +44,16 @@ void GroupUpdateScreen::OnPanelOpened() {
         this, [this](const auto&, const auto&, float progress) { m_Panel->SetProgress(progress, kUpdating); });
     m_Updater->ResUpdateComplete.Add(this, [this](const auto&, bool success) { m_Ended(success); });
     m_Updater->StartUpdateResources(*name);
+}
+
+std::string GroupUpdateScreen::GetByteLengthString(std::int64_t byteLength) {
+    constexpr std::string_view kUnits[] = {"Bytes", "KB", "MB", "GB", "TB", "PB", "EB"};
+    auto amount = static_cast<double>(byteLength);
+    std::size_t unit = 0;
+    for (; amount >= 1024; ++unit) {
+        amount /= 1024;
+    }
+    return Base::Format(unit == 0 ? "{0:F0} {1}" : "{0:F2} {1}", amount, kUnits[unit]);
 }
 
 } // namespace GM

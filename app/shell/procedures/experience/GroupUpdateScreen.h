@@ -2,7 +2,6 @@
 
 #include "app/shell/procedures/experience/PanelRequests.h"
 #include "app/shell/services/update/UpdateResHelper.h"
-#include "base/ReleaseLater.h"
 
 namespace GM {
 
@@ -16,6 +15,9 @@ public:
     void Open(std::vector<std::string> groupNames, const Base::Delegate<void(bool)>& ended);
     void Close(bool isShutdown);
 
+    /// "512 Bytes", "1.50 KB", and so on.
+    [[nodiscard]] static std::string GetByteLengthString(std::int64_t byteLength);
+
 private:
     void OnPanelOpened();
 
@@ -25,14 +27,5 @@ private:
     Base::Ref<LoadingPanelH> m_Panel;
     std::unique_ptr<UpdateResHelper> m_Updater;
 };
-
-/// Shuts an updater or a scene switcher down and drops it, even from inside its own signal. Null is harmless.
-template <class Helper>
-void Dismiss(std::unique_ptr<Helper>& helper) {
-    if (helper) {
-        helper->Shutdown();
-        Base::ReleaseLater(std::move(helper));
-    }
-}
 
 } // namespace GM

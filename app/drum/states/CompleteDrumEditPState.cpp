@@ -1,0 +1,150 @@
+#include "app/drum/states/CompleteDrumEditPState.h"
+
+#include "app/drum/panels/DrumCompletePanel.h"
+#include "app/drum/states/CastingStates.h"
+#include "app/shell/services/CustomDataComp.h"
+#include "app/shell/services/web/WebRequestExtension.h"
+#include "app/ui/panels/UIExtension.h"
+#include "engine/os/Permission.h"
+#include "framework/host/tools/DateTool.h"
+#include "framework/host/tools/FileTool.h"
+#include "framework/resource/host/WebRequestComp.h"
+
+namespace GM {
+namespace {
+
+using namespace ZellStage::Runtime;
+
+constexpr int kCompletionNarration = 50007;
+constexpr std::string_view kStoragePermission = "android.permission.WRITE_EXTERNAL_STORAGE";
+
+} // namespace
+
+void NamedDrumPState::OnEnter() {
+    EditingPState::OnEnter();
+    Workshop().SetCameraOnOff(false);
+    if (owner->curDrum) {
+        ZellDebug::Log("已有铜鼓，直接打开UI");
+    }
+    OpenPanelWithDrum();
+}
+
+void NamedDrumPState::OnPanelOpened(EditDrumPanel& panel) {
+    panel.ClickSubmitName.Add(this, [this](const std::string& name) {
+        ZellDebug::Log("提交名字: {0}", name);
+        owner->curData->DrumName = name;
+        ChangeState<CompleteDrumEditPState>();
+    });
+    panel.ShowDrumNamePanel(owner->curData->DrumName);
+}
+
+void NamedDrumPState::OnReturnLastPState() {
+    owner->curData->DrumName.clear();
+    ChangeState<EducatePState>();
+}
+
+void CompleteDrumEditPState::OnEnter() {
+    RequestDrumIndex();
+    ZellDebug::Log(">>>PState: {0}", GetType().Name());
+    m_PosterCapture = nullptr;
+    WithDrum([this] {
+        owner->SetDrumOnOff(false);
+        m_Panels.Expect(UIExtension::OpenDrumUI<DrumCompletePanel>(this), m_Panel, {this, &CompleteDrumEditPState::OnPanelOpened});
+    });
+}
+
+void CompleteDrumEditPState::RequestDrumIndex() {
+    m_DrumIndex.reset();
+    ListenTo<WebRequestSuccessEventArgs>(MsgEvent::WebRequest::WebRequestSuccess, [this](const auto& e) {
+        if (e.SerialId == m_RequestDrumIndex) {
+            OnDrumIndexReply(e.GetWebResponseBytes());
+        }
+    });
+
+    const CustomInfo& config = *GameFacade::CustomData()->Config();
+    if (config.GetDrumIndex.empty()) {
+        return;
+    }
+    WebRequestExtension::Parameters body{{"cmd", "get"}, {"nonceStr", "brv4"}, {"program_name", "ulmo"}};
+    body.emplace("sign", config.DrumIndexSign.empty() ? WebRequestExtension::GetSign(body, config.ProgramKey) : config.DrumIndexSign);
+    m_RequestDrumIndex = GameFacade::WebRequest()->AddWebRequest(config.GetDrumIndex, Base::ToBytes(ZellFramework::Utility::Json::ToJson(body)), this);
+}
+
+void CompleteDrumEditPState::OnDrumIndexReply(Base::ByteView reply) {
+    using enum Base::FieldContext::Mode;
+    try {
+        const auto record = WebRequestExtension::ReadJson<Base::Value>(reply);
+        if (Base::FromValue<std::string>(record["code"], Lenient) == "200") {
+            m_DrumIndex = Base::FromValue<int>(record["data"]["sn"], Lenient);
+            ShowDrumIndex();
+        }
+    } catch (const Base::Error& error) {
+        ZellDebug::LogError("获取铜鼓编号失败,原因 '{0}'", error);
+    }
+}
+
+void CompleteDrumEditPState::ShowDrumIndex() const {
+    // The number may come before the panel or after it.
+    if (m_DrumIndex && m_Panel) {
+        Workshop().InitDrumIndex(*m_DrumIndex);
+        m_Panel->InitDrumComplete(*m_DrumIndex);
+    }
+}
+
+void CompleteDrumEditPState::OnPanelOpened() {
+    m_Panel->ClickShare.Add(this, &CompleteDrumEditPState::OnShare);
+    m_Panel->ClickSavePic.Add(this, &CompleteDrumEditPState::OnSavePic);
+    m_Panel->ClickExit.Add(this, &CompleteDrumEditPState::OnExit);
+    m_Panel->ClickReturn.Add(this, [] { ZellDebug::Log("返回首页"); });
+    m_Panel->ClickAgain.Add(this, [this] {
+        ZellDebug::Log("重来!");
+        owner->Restart();
+    });
+    m_Panel->UpdateDrumData(owner->drumMainCapture, owner->drumStampCapture, owner->StampCapture, owner->curData->DrumName);
+    ShowDrumIndex();
+    PlaySelectionSound(kCompletionNarration);
+}
+
+void CompleteDrumEditPState::OnShare(Engine::UI::RectTransform& posterRect) {
+    if (m_PosterCapture) {
+        return;
+    }
+    ZellDebug::Log("生成海报");
+    Workshop().ScreenCaptureComplete.Add(this, [this](const Picture& picture) {
+        ZellDebug::Log("收到海报截图");
+        Workshop().ScreenCaptureComplete.RemoveAll(this);
+        m_PosterCapture = picture;
+    });
+    Workshop().ScreenCapture(posterRect);
+}
+
+void CompleteDrumEditPState::OnSavePic() {
+    if (!Engine::Permission::Has(kStoragePermission)) {
+        ZellDebug::Log("未获取权限,重新申请");
+        Engine::Permission::Request(kStoragePermission);
+        m_Panel->SetSavePicState(false);
+        return;
+    }
+    const auto save = [this](const Picture& poster) {
+        m_PosterCapture = poster;
+        ZellTools::FileTool::SaveImages(Base::Format("testCaptrue{0}.png", ZellTools::DateTool::NowTimeStamp()), poster.get(),
+                                        {this, &CompleteDrumEditPState::OnPosterSaveComplete});
+    };
+    Workshop().GetShareScreenCapture(owner->curData->DrumName, m_DrumIndex.value_or(0), owner->drumMainCapture,
+                                     owner->drumStampCapture, owner->StampCapture, {this, save});
+}
+
+void CompleteDrumEditPState::OnPosterSaveComplete(const std::optional<std::string>& error) {
+    ZellDebug::Log(error ? "保存失败:{0}" : "保存成功", error);
+    m_Panel->SetSavePicState(!error);
+}
+
+void CompleteDrumEditPState::OnLeave(bool isShutdown) {
+    BaseEditDrumPState::OnLeave(isShutdown);
+    if (owner->editDrumController) {
+        Workshop().ScreenCaptureComplete.RemoveAll(this);
+    }
+    ClosePanel(m_Panel);
+}
+
+} // namespace GM
