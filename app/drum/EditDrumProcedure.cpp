@@ -27,9 +27,9 @@ constexpr int kPolishSound = 30001;
 void EditDrumProcedure::CreateUnitStates() {
     list_UnitStates = ZellFramework::MakeStates<
         EditDrumProcedure, DefaultEditDrumPState, StoryPState, SelectDrumTypePState, ChangeDrumSizePState,
-        ChangeDrumThicknessPState, SelectDrumDecoratePState, SelectDrumEarPState, SelectDrumPatternPState, StampDrumPState,
-        SelectDrumMaterialPState, CheckDrumSmeltPState, EducatePState, NamedDrumPState, CompleteDrumEditPState, StartPState,
-        TransferPState, PreloadPState, ChangeDrumScenePState, UpdateResPState>();
+        ChangeDrumThicknessPState, SelectDrumDecoratePState, SelectDrumEarPState, SelectDrumPatternPState,
+        StampDrumPState, SelectDrumMaterialPState, CheckDrumSmeltPState, EducatePState, NamedDrumPState,
+        CompleteDrumEditPState, StartPState, TransferPState, PreloadPState, ChangeDrumScenePState, UpdateResPState>();
 }
 
 void EditDrumProcedure::OnEnter() {
@@ -136,8 +136,10 @@ bool EditDrumProcedure::SetCurDrumDecorate(int index) {
         return false;
     }
     decorations.Clear();
-    for (const Engine::Vec3& position : editDrumController->GetTopCirclePointsPos(curDrumDatatables.value().DecorateCount)) {
-        const auto data = std::make_shared<DecorateData>(EntityExtension::GenerateSerialId(), kFirstDecorateEntity + index);
+    for (const Engine::Vec3& position :
+         editDrumController->GetTopCirclePointsPos(curDrumDatatables.value().DecorateCount)) {
+        const auto data =
+            std::make_shared<DecorateData>(EntityExtension::GenerateSerialId(), kFirstDecorateEntity + index);
         data->SetPosition(position);
         decorations.Add(Base::Type::Of<BaseDecorate>(), data);
     }
@@ -152,7 +154,8 @@ bool EditDrumProcedure::SetCurDrumEar(int index) {
     const int wanted = curDrumDatatables.value().EarCount;
     const auto anchors = editDrumController->GetEarPointsPos(wanted);
     for (int direction = 0; direction < wanted && direction < std::ssize(anchors); ++direction) {
-        const auto data = std::make_shared<EarData>(EntityExtension::GenerateSerialId(), kFirstEarEntity + index, direction);
+        const auto data =
+            std::make_shared<EarData>(EntityExtension::GenerateSerialId(), kFirstEarEntity + index, direction);
         data->SetPosition(anchors[direction]->Position());
         ears.Add(Base::Type::Of<BaseEar>(), data);
     }

@@ -2,12 +2,12 @@
 
 #include "app/drum/EditDrumProcedure.h"
 #include "app/drum/TestUIManager.h"
+#include "app/drum/model/DrumDemo.h"
+#include "app/drum/model/DrumEntities.h"
 #include "app/drum/panels/DrumCompletePanel.h"
 #include "app/drum/panels/DrumStartPanel.h"
 #include "app/drum/panels/EditDrumPanel.h"
 #include "app/drum/panels/StoryPanel.h"
-#include "app/drum/model/DrumDemo.h"
-#include "app/drum/model/DrumEntities.h"
 #include "app/drum/workshop/EditDrumController.h"
 #include "app/drum/workshop/Handles.h"
 
@@ -15,7 +15,8 @@ namespace GM {
 
 void RegisterDrumTypes() {
     using Base::TypeRegistry;
-    TypeRegistry::Register<EditDrumProcedure, DrumStartPanel, StoryPanel, EditDrumPanel, DrumCompletePanel, TestUIManager>();
+    TypeRegistry::Register<EditDrumProcedure, DrumStartPanel, StoryPanel, EditDrumPanel, DrumCompletePanel,
+                           TestUIManager>();
     TypeRegistry::Register<DrumController, DecorateController, EarController>();
     TypeRegistry::Register<BaseDrum, BaseDecorate, BaseEar, DrumDemo, DrumDemoBody, DrumDemoDecorate, DrumDemoEar>();
     TypeRegistry::Register<EditDrumController, CShareCaptureManager>();

@@ -26,7 +26,8 @@ public:
     Base::Signal<> ClickExperience, ClickAgain, ClickExit;
 
     /// The drum, the stamp on it, and the stamp alone. One that is null is hidden.
-    void UpdateDrumData(const Picture& mainTex, const Picture& stampTex, const Picture& selfstamp, std::string_view drumName);
+    void UpdateDrumData(const Picture& mainTex, const Picture& stampTex, const Picture& selfstamp,
+                        std::string_view drumName);
     /// The serial number.
     void InitDrumComplete(int index);
     void SetMask(bool isOn) { ShowPart("mask", isOn); }

@@ -20,7 +20,7 @@ struct EditDrumPanel::OptionPage {
     std::string_view path;
     std::string_view title;
     int uiSound; ///< 0 for none.
-    Base::Signal<int> EditDrumPanel::*chosen;
+    Base::Signal<int> EditDrumPanel::* chosen;
     Line description;
 
     static const OptionPage kType, kSize, kThickness, kDecorate, kEar, kPattern, kEducate;
@@ -70,8 +70,9 @@ void EditDrumPanel::OnCreate() {
     OnClick(*this, "SafeArea/SmeltFailed/btnAgain", [this] { SmeltAgain.Raise(); });
     OnClick(*this, "SafeArea/SmeltSuccess/btnComfirm", [this] { SmeltComfirm.Raise(); });
 
-    for (const OptionPage* page : {&OptionPage::kType, &OptionPage::kSize, &OptionPage::kThickness, &OptionPage::kDecorate,
-                                   &OptionPage::kEar, &OptionPage::kPattern, &OptionPage::kEducate}) {
+    for (const OptionPage* page :
+         {&OptionPage::kType, &OptionPage::kSize, &OptionPage::kThickness, &OptionPage::kDecorate, &OptionPage::kEar,
+          &OptionPage::kPattern, &OptionPage::kEducate}) {
         BindOptions(*page);
     }
     m_Alloy.Bind(Owner().Require(kAlloyPage));
@@ -108,7 +109,8 @@ void EditDrumPanel::BindInscriptions() {
         frame->Require<UI::Text>("Text_Date")->SetText(text.empty() ? "" : Today());
     });
     m_Stamp.Bind(Owner().Require(kStampPage), "BG/Button_CreateStamp");
-    OnSoundingClick(*this, "bg/stampDrum/BG/Button_CreateStamp", [this, frame] { ClickCreateStamp.Raise(*frame->Require<UI::RectTransform>()); });
+    OnSoundingClick(*this, "bg/stampDrum/BG/Button_CreateStamp",
+                    [this, frame] { ClickCreateStamp.Raise(*frame->Require<UI::RectTransform>()); });
     ForwardClick(*this, "bg/stampDrum/BG/Button_SubmitStamp", ClickSubmitStamp);
 
     m_Name.Bind(Owner().Require(kNamePage), "BG/Button_SubmitName");
@@ -271,9 +273,9 @@ void EditDrumPanel::OnEnter(const Base::UserData& userData) {
 void EditDrumPanel::OnExit(bool isShutdown, const Base::UserData& userData) {
     SetMask(true);
     BaseCanvasPanel::OnExit(isShutdown, userData);
-    ClearAll(ClickReturn, ClickSubmit, ClickExit, ClickType, ClickPart, ClickThickness, ClickDecorate, ClickEar, ClickPattern,
-             ClickMaterial, ClickEducate, MaterialChange, MaterialTemperatureChange, ClickCreateStamp, ClickSubmitStamp,
-             ClickSubmitName, ClickTeach, SmeltAgain, SmeltComfirm);
+    ClearAll(ClickReturn, ClickSubmit, ClickExit, ClickType, ClickPart, ClickThickness, ClickDecorate, ClickEar,
+             ClickPattern, ClickMaterial, ClickEducate, MaterialChange, MaterialTemperatureChange, ClickCreateStamp,
+             ClickSubmitStamp, ClickSubmitName, ClickTeach, SmeltAgain, SmeltComfirm);
     m_Introduces.clear();
     SetLines("", "", "");
 }

@@ -24,7 +24,8 @@ public:
 
     Base::Signal<> ClickReturn, ClickSubmit, ClickExit;
     /// With the option's index. Showing a page reports its first selection too, without a sound.
-    Base::Signal<int> ClickType, ClickPart, ClickThickness, ClickDecorate, ClickEar, ClickPattern, ClickMaterial, ClickEducate;
+    Base::Signal<int> ClickType, ClickPart, ClickThickness, ClickDecorate, ClickEar, ClickPattern, ClickMaterial,
+        ClickEducate;
     Base::Signal<int, int, int>& MaterialChange = m_Alloy.MaterialChange;
     Base::Signal<int>& MaterialTemperatureChange = m_Alloy.MaterialTemperatureChange;
     /// With the frame that shows the stamp's text, to take a picture of.

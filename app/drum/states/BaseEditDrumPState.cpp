@@ -49,7 +49,8 @@ void BaseEditDrumPState::WithDrum(const Base::Action& next) {
 }
 
 void BaseEditDrumPState::ShowDrum(const Base::Action& next) {
-    const auto onShown = [this, next, data = owner->curData](Base::Object*, const ZellStage::Runtime::ShowEntitySuccessEventArgs& e) {
+    const auto onShown = [this, next, data = owner->curData](Base::Object*,
+                                                             const ZellStage::Runtime::ShowEntitySuccessEventArgs& e) {
         if (auto* drum = e.UserData == data && e.Entity ? e.Entity->Logic<BaseDrum>() : nullptr) {
             owner->AdoptDrum(*drum);
             next();

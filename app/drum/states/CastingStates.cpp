@@ -63,8 +63,8 @@ void SelectDrumMaterialPState::Store(const Melt& melt) const {
 
 void SelectDrumMaterialPState::OnComfirmMaterial() {
     if (m_Melt[0] + m_Melt[1] + m_Melt[2] < 100) {
-        UIExtension::OpenUIPanel<DialogPanel1>(
-            std::make_shared<DialogParams>(DialogParams{.Mode = 1, .Message = "您熔炼的金属总容量不足", .ConfirmText = "确定"}));
+        UIExtension::OpenUIPanel<DialogPanel1>(std::make_shared<DialogParams>(
+            DialogParams{.Mode = 1, .Message = "您熔炼的金属总容量不足", .ConfirmText = "确定"}));
         return;
     }
     Store(m_Melt);

@@ -49,7 +49,8 @@ void CompleteDrumEditPState::OnEnter() {
     m_PosterCapture = nullptr;
     WithDrum([this] {
         owner->SetDrumOnOff(false);
-        m_Panels.Expect(UIExtension::OpenDrumUI<DrumCompletePanel>(this), m_Panel, {this, &CompleteDrumEditPState::OnPanelOpened});
+        m_Panels.Expect(UIExtension::OpenDrumUI<DrumCompletePanel>(this), m_Panel,
+                        {this, &CompleteDrumEditPState::OnPanelOpened});
     });
 }
 
@@ -66,8 +67,10 @@ void CompleteDrumEditPState::RequestDrumIndex() {
         return;
     }
     WebRequestExtension::Parameters body{{"cmd", "get"}, {"nonceStr", "brv4"}, {"program_name", "ulmo"}};
-    body.emplace("sign", config.DrumIndexSign.empty() ? WebRequestExtension::GetSign(body, config.ProgramKey) : config.DrumIndexSign);
-    m_RequestDrumIndex = GameFacade::WebRequest()->AddWebRequest(config.GetDrumIndex, Base::ToBytes(ZellFramework::Utility::Json::ToJson(body)), this);
+    body.emplace("sign", config.DrumIndexSign.empty() ? WebRequestExtension::GetSign(body, config.ProgramKey)
+                                                      : config.DrumIndexSign);
+    m_RequestDrumIndex = GameFacade::WebRequest()->AddWebRequest(
+        config.GetDrumIndex, Base::ToBytes(ZellFramework::Utility::Json::ToJson(body)), this);
 }
 
 void CompleteDrumEditPState::OnDrumIndexReply(Base::ByteView reply) {
@@ -100,7 +103,8 @@ void CompleteDrumEditPState::OnPanelOpened() {
         ZellDebug::Log("重来!");
         owner->Restart();
     });
-    m_Panel->UpdateDrumData(owner->drumMainCapture, owner->drumStampCapture, owner->StampCapture, owner->curData->DrumName);
+    m_Panel->UpdateDrumData(owner->drumMainCapture, owner->drumStampCapture, owner->StampCapture,
+                            owner->curData->DrumName);
     ShowDrumIndex();
     PlaySelectionSound(kCompletionNarration);
 }
@@ -127,8 +131,8 @@ void CompleteDrumEditPState::OnSavePic() {
     }
     const auto save = [this](const Picture& poster) {
         m_PosterCapture = poster;
-        ZellTools::FileTool::SaveImages(Base::Format("testCaptrue{0}.png", ZellTools::DateTool::NowTimeStamp()), poster.get(),
-                                        {this, &CompleteDrumEditPState::OnPosterSaveComplete});
+        ZellTools::FileTool::SaveImages(Base::Format("testCaptrue{0}.png", ZellTools::DateTool::NowTimeStamp()),
+                                        poster.get(), {this, &CompleteDrumEditPState::OnPosterSaveComplete});
     };
     Workshop().GetShareScreenCapture(owner->curData->DrumName, m_DrumIndex.value_or(0), owner->drumMainCapture,
                                      owner->drumStampCapture, owner->StampCapture, {this, save});

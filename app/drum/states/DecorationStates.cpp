@@ -29,7 +29,8 @@ void SelectDrumDecoratePState::OnPanelOpened(EditDrumPanel& panel) {
         owner->decorations.SetOutlined(false);
         ChangeState<SelectDrumEarPState>();
     });
-    panel.ShowSelectDecoratePanel(DrumUIData::Descriptions(owner->m_DrumUIInfo.decorate), std::max(owner->curData->Decoration, 0));
+    panel.ShowSelectDecoratePanel(DrumUIData::Descriptions(owner->m_DrumUIInfo.decorate),
+                                  std::max(owner->curData->Decoration, 0));
 }
 
 void SelectDrumDecoratePState::OnReturnLastPState() {

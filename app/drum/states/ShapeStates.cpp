@@ -31,18 +31,21 @@ void SelectDrumTypePState::ListenToEntities() {
     const auto events = GameFacade::Event();
     events->Register(MsgEvent::Entity::HideEntityComplete, this,
                      [this](Base::Object*, const ZellFramework::BaseEventArgs&) { ShowPreviewOnceStageIsClear(); });
-    events->Register(MsgEvent::Entity::ShowEntitySuccess, this, [this](Base::Object*, const ShowEntitySuccessEventArgs& e) {
-        if (m_Panel && e.Entity && e.Entity->Id() == m_PreviewId) {
-            m_Panel->SetMask(false);
-        }
-    });
-    events->Register(MsgEvent::Entity::ShowEntityFailure, this, [this](Base::Object*, const ShowEntityFailureEventArgs& e) {
-        const bool isDrum = e.EntityLogicType == Base::Type::Of<BaseDrum>();
-        if (m_Panel && (isDrum || e.EntityLogicType == Base::Type::Of<DrumDemo>())) {
-            ZellDebug::LogError(isDrum ? "生成初始铜鼓失败,原因 '{0}'" : "生成铜鼓模型失败,原因 '{0}'", e.ErrorMessage);
-            m_Panel->SetMask(false);
-        }
-    });
+    events->Register(MsgEvent::Entity::ShowEntitySuccess, this,
+                     [this](Base::Object*, const ShowEntitySuccessEventArgs& e) {
+                         if (m_Panel && e.Entity && e.Entity->Id() == m_PreviewId) {
+                             m_Panel->SetMask(false);
+                         }
+                     });
+    events->Register(MsgEvent::Entity::ShowEntityFailure, this,
+                     [this](Base::Object*, const ShowEntityFailureEventArgs& e) {
+                         const bool isDrum = e.EntityLogicType == Base::Type::Of<BaseDrum>();
+                         if (m_Panel && (isDrum || e.EntityLogicType == Base::Type::Of<DrumDemo>())) {
+                             ZellDebug::LogError(isDrum ? "生成初始铜鼓失败,原因 '{0}'" : "生成铜鼓模型失败,原因 '{0}'",
+                                                 e.ErrorMessage);
+                             m_Panel->SetMask(false);
+                         }
+                     });
 }
 
 void SelectDrumTypePState::OnPanelOpened(EditDrumPanel& panel) {

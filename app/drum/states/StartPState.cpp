@@ -29,7 +29,10 @@ void StartPState::OnPanelOpened() {
         .groupNames = owner->list_ResGroupNames,
         .readTexts = {owner.Get(), &EditDrumProcedure::ReadTexts},
         .sceneId = EditDrumProcedure::EditDrumSceneID,
-        .acceptScene = [this] { return (owner->editDrumController = Engine::Scenes::FindComponent<EditDrumController>()) != nullptr; },
+        .acceptScene =
+            [this] {
+                return (owner->editDrumController = Engine::Scenes::FindComponent<EditDrumController>()) != nullptr;
+            },
         .showStatus = {m_StartPanel.Get(), &DrumStartPanel::SetLoadingContent},
         .ready = [this] { m_StartPanel->SetStartBtnOnOff(true); },
     });

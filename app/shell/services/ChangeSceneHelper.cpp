@@ -4,8 +4,8 @@
 #include "app/shell/services/GameFacade.h"
 #include "framework/host/EventComp.h"
 #include "framework/host/FacadeComp.h"
-#include "framework/presentation/host/scene/SceneComp.h"
 #include "framework/presentation/host/entity/EntityComp.h"
+#include "framework/presentation/host/scene/SceneComp.h"
 #include "framework/presentation/host/sound/SoundComp.h"
 #include "framework/resource/host/ResourceComp.h"
 

@@ -25,7 +25,8 @@ public:
     [[nodiscard]] bool HasSucceeded() const { return HasEnded() && !m_Failed; }
 
 private:
-    void Request(const std::string& configName, const std::string& kind, const Base::Delegate<void(std::string_view)>& parse);
+    void Request(const std::string& configName, const std::string& kind,
+                 const Base::Delegate<void(std::string_view)>& parse);
 
     int m_Pending = 0;
     bool m_Failed = false;

@@ -69,7 +69,8 @@ public:
         this->owner->ReadTexts(m_Texts.emplace());
     }
     void OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) override {
-        if (m_Texts->HasSucceeded() && this->owner->SetNextScene(Flow::kSceneId, Base::Type::Of<typename Flow::AfterPreload>())) {
+        if (m_Texts->HasSucceeded() &&
+            this->owner->SetNextScene(Flow::kSceneId, Base::Type::Of<typename Flow::AfterPreload>())) {
             this->template ChangeState<typename Flow::ChangeScene>();
         }
     }

@@ -44,10 +44,13 @@ void SceneChangeScreen::Open(std::string sceneName, float delay) {
 
 void SceneChangeScreen::ListenToScene() {
     using Id = MsgEvent::Scene;
-    ListenTo<LoadSceneUpdateEventArgs>(Id::LoadSceneUpdate, [this](const auto& e) { m_Panel->SetProgress(e.Progress, kBuilding); });
+    ListenTo<LoadSceneUpdateEventArgs>(Id::LoadSceneUpdate,
+                                       [this](const auto& e) { m_Panel->SetProgress(e.Progress, kBuilding); });
     ListenTo<LoadSceneDependencyAssetEventArgs>(Id::LoadSceneDependencyAsset, [this](const auto& e) {
-        ZellDebug::Log(">>>>场景 '{0}' 加载依赖资源 '{1}',计数 '{2}/{3}'", e.SceneAssetName, e.DependencyAssetName, e.LoadedCount, e.TotalCount);
-        m_Panel->SetProgress(static_cast<float>(e.LoadedCount) / static_cast<float>(std::max(e.TotalCount, 1)), kBuilding);
+        ZellDebug::Log(">>>>场景 '{0}' 加载依赖资源 '{1}',计数 '{2}/{3}'", e.SceneAssetName, e.DependencyAssetName,
+                       e.LoadedCount, e.TotalCount);
+        m_Panel->SetProgress(static_cast<float>(e.LoadedCount) / static_cast<float>(std::max(e.TotalCount, 1)),
+                             kBuilding);
     });
     ListenTo<LoadSceneSuccessEventArgs>(Id::LoadSceneSuccess, [this](const auto& e) {
         GameFacade::CustomData()->SetDefaultCameraActive(false);
@@ -66,7 +69,8 @@ bool SceneChangeScreen::Update(float elapseSeconds) {
         m_SecondsToLoad.reset();
         ZellDebug::Log("下一个场景:{0}", m_SceneName);
         GameFacade::CustomData()->SetDefaultEventSysActive(false);
-        GameFacade::Scene()->LoadScene(GMUtility::Asset::GetSceneAsset(m_SceneName), GMConstant::AssetPriority::SceneAsset, this);
+        GameFacade::Scene()->LoadScene(GMUtility::Asset::GetSceneAsset(m_SceneName),
+                                       GMConstant::AssetPriority::SceneAsset, this);
     }
     return m_IsComplete;
 }
