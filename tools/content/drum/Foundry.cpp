@@ -300,7 +300,8 @@ std::vector<ModelNode> CastResult(const DrumType& spoilt) {
     constexpr float kTop = kFootHeight * kResultScale;
     constexpr float kGround = kTop - 0.09f;
     Mesh opened = MouldHalf().Scale(0.82f).Rotate({0, 40, 0}).Move({0.42f, 0, -0.16f});
-    opened.Add(Mesh(opened).Scale({-1, 1, 1})).Add(Scatter(40, {0.32f, 0.7f}, 0, 0.022f, 0x8D6847));
+    opened.Add(Mesh(opened).Scale({-1, 1, 1}))
+        .Add(Scatter(40, {0.42f, 0.75f}, 0, 0.02f, 0x8D6847).Scale({1, 1, 0.55f}));
 
     const Mesh plinth = Lathe({{0, 0},
                                {0.25f, 0},

@@ -9,6 +9,7 @@
 #include "tools/content/drum/Portrait.h"
 #include "tools/content/drum/Tools.h"
 #include "tools/content/frame/RecipeBook.h"
+#include "tools/content/kit/Shapes.h"
 
 namespace Content {
 namespace {
@@ -91,6 +92,20 @@ void MakeDrum(Job& job, std::size_t index) {
     WriteIcon(job, "Type" + std::to_string(index), sitters, {18, 0});
 }
 
+/// A medallion of the pattern's chief motif: a whole face is too fine to tell apart in a list.
+void MakePatternIcon(Job& job, std::size_t index) {
+    // The middle and the width of that motif in the body's picture.
+    constexpr std::array<glm::vec3, 4> kDetails{
+        {{0.5f, 0.25f, 0.3f}, {0.25f, 0.263f, 0.5f}, {0.5f, 0.6f, 0.33f}, {0.44f, 0.195f, 0.2f}}};
+    const glm::vec3 detail = kDetails[index];
+    const Relief body = Relief::FromHeights(Ornament(job, kPatterns[index]).BodyHeights(1200), Edges::Repeat);
+    const Mesh medallion = Lathe({{0, 0}, {0.5f, 0}}, 64).Edit([&](Vertex& vertex) {
+        vertex.uv = glm::vec2(detail) + glm::vec2(vertex.position.x, -vertex.position.z) * detail.z;
+        vertex.colour = glm::vec4(0.88f);
+    });
+    WriteIcon(job, kPatterns[index], {{medallion, &body}, {Torus(0.5f, 0.022f, 64)}}, {90, 0});
+}
+
 /// One drum with its face, its waist or its foot lit, and its cut-away half.
 void MakeShapeIcons(Job& job) {
     const DrumType type = DrumType::Load(job, "Shizhaishan");
@@ -161,11 +176,8 @@ void RegisterDrumRecipes(RecipeBook& book) {
             WriteIcon(job, "Ear" + std::to_string(i), {{kEars[i].make()}}, {8, 38});
         });
     }
-    for (const char* name : kPatterns) {
-        book.Add(std::string("drum/") + name, [name](Job& job) {
-            const Relief face = Relief::FromHeights(Ornament(job, name).FaceHeights(768), Edges::Clamp);
-            WriteIcon(job, name, {{WholeDrum(DrumType::Load(job, kTypes[0])).face, &face}}, {90, 0});
-        });
+    for (std::size_t i = 0; i < kPatterns.size(); ++i) {
+        book.Add(std::string("drum/") + kPatterns[i], [i](Job& job) { MakePatternIcon(job, i); });
     }
     book.Add("drum/ShapeIcons", MakeShapeIcons);
 

@@ -41,7 +41,7 @@ void Finish(inout Surface surface) {
     float metal = smoothstep(0.0, 0.5, total);
     vec3 shares = vec3(_tong, _xi, _qian) / max(total, 0.001);
 
-    vec3 clay = mix(vec3(0.33, 0.185, 0.10), vec3(0.47, 0.31, 0.18), wear.y) * (0.4 + 0.7 * wear.x * wear.x);
+    vec3 clay = mix(vec3(0.33, 0.185, 0.10), vec3(0.47, 0.31, 0.18), wear.y) * (0.25 + 0.95 * wear.x * wear.x * wear.x);
     float rubbed = smoothstep(0.55, 1.0, wear.x);
     vec3 bronze = AlloyColor(shares) * mix(0.34, 1.0, rubbed) * (1.2 - 0.2 * wear.y - 0.75 * max(_Patina - 0.2, 0.0));
     float patina = smoothstep(-0.05, 0.4, _Patina * 0.8 + wear.y * 0.4 - wear.x * 1.3 + 0.45) * metal;
