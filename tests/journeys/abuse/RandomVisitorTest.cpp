@@ -9,6 +9,7 @@
 
 #include <numeric>
 #include <random>
+#include <thread>
 
 namespace Testing {
 namespace {
@@ -23,8 +24,9 @@ constexpr const char* kServiceFailures[] = {
 /// Taps, drags, types and presses the back key anywhere, at any moment, while the service fails now and then.
 class RandomVisitor {
 public:
-    RandomVisitor(AppUnderTest& app, std::string experience, unsigned seed)
-        : m_App(app), m_Visitor(app.visitor), m_Experience(std::move(experience)), m_Random(seed) {}
+    /// `card` is the place on the home page that leads to the experience which it prefers.
+    RandomVisitor(AppUnderTest& app, Vec2 card, unsigned seed)
+        : m_App(app), m_Visitor(app.visitor), m_Card(card), m_Random(seed) {}
 
     /// From a launch until the app quits, or that many frames have passed and it has been left by the back key.
     void Visit(std::int64_t frames) {
@@ -86,10 +88,10 @@ private:
     void UseAControl() {
         const std::vector<SceneObject*> controls = Sight::ReachableControls();
         if (controls.empty() && Screen::GetOrientation() == Screen::Orientation::Portrait && Sight::VisibleWebView()) {
-            Note("enter " + m_Experience);
-            m_App.server.ClearFaults();
-            m_Visitor.ClickWeb(m_Experience);
-            m_Visitor.Step(0.5F);
+            // By place, since an earlier tap may be about to take the page away. The page runs in real time.
+            Note("enter");
+            m_Visitor.ClickAt(m_Card);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
             return;
         }
         // The ways out are taken less often, or it would never get far.
@@ -146,7 +148,7 @@ private:
 
     AppUnderTest& m_App;
     Visitor& m_Visitor;
-    std::string m_Experience;
+    Vec2 m_Card;
     std::mt19937 m_Random;
 };
 
@@ -160,7 +162,7 @@ TEST_P(RandomVisitorTest, MeetsNoErrorAndCanAlwaysLeave) {
     for (const char* text : kServiceFailures) {
         app.visitor.AllowError(text);
     }
-    RandomVisitor visitor(app, std::string("#") + GetParam(), seed);
+    RandomVisitor visitor(app, {0.5F, GetParam() == std::string_view("drum") ? 0.4F : 0.75F}, seed);
     try {
         while (app.visitor.FrameCount() < frames) {
             visitor.Visit(std::min<std::int64_t>(25'000, frames - app.visitor.FrameCount()));
@@ -174,7 +176,7 @@ TEST_P(RandomVisitorTest, MeetsNoErrorAndCanAlwaysLeave) {
     std::printf("%zu different controls were used\n", visitor.controlsUsed.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Abuse, RandomVisitorTest, testing::Values("tonggu", "xiangjiangbattle"),
+INSTANTIATE_TEST_SUITE_P(Abuse, RandomVisitorTest, testing::Values("drum", "battle"),
                          [](const auto& test) { return test.param; });
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "app/shell/services/GameFacade.h"
 #include "base/File.h"
 #include "engine/render/Bitmap.h"
+#include "engine/ui/Text.h"
+#include "framework/presentation/host/entity/EntityComp.h"
 #include "tests/journeys/player/Journey.h"
 #include "tests/journeys/player/Sight.h"
 
@@ -102,7 +104,7 @@ TEST_F(DrumJourney, EachPosterShowsItsOwnDrumNameStampAndNumberEvenWithTheServic
     Journey::Load("drum.drive").Play(app);
     const Bitmap first = TakePoster();
     const Bitmap blank = Bitmap::Decode(
-        Base::File::ReadAll(app.options.buildFolder + "/../content/Assets/GameMain/UI/Drum/Workshop/Poster.png"));
+        Base::File::ReadAll(app.options.buildFolder + "/content/Assets/GameMain/UI/Drum/Workshop/Poster.png"));
     ASSERT_EQ(glm::ivec2(first.Width(), first.Height()), glm::ivec2(1080, 1920));
     EXPECT_GT(Difference(first, blank, kDrum), 0.8F);
     EXPECT_GT(Difference(first, blank, kInscription), 0.8F);
@@ -115,7 +117,7 @@ TEST_F(DrumJourney, EachPosterShowsItsOwnDrumNameStampAndNumberEvenWithTheServic
     Play("service-fail /api reset\nallow-error drum-serial-number\n"
          "click nameDrum/BG/InputField\ntype 江\nclick Button_SubmitName\nclick Button_Share\nclick Button_Save\n"
          "wait-text 已为你保存到系统相册");
-    EXPECT_EQ(Sight::FindVisible("sharePoster/lbIndex"), nullptr) << "it bears the first drum's number";
+    EXPECT_EQ(Sight::FindVisible("sharePoster")->Require<Engine::UI::Text>("lbIndex")->GetText(), "") << "it bears the first drum's number";
     const Bitmap second = TakePoster();
     for (const Area& area : {kDrum, kName, kStamp, kNumber}) {
         EXPECT_GT(Difference(first, second, area), 0.05F) << area.middle.x << ", " << area.middle.y;
@@ -148,7 +150,7 @@ TEST_F(DrumJourney, EveryPageExitsAndTheNextVisitStartsAfresh) {
     for (std::size_t i = 0; i < kPages.size(); ++i) {
         SCOPED_TRACE(kPages[i].name);
         Advance(0, i);
-        Play("click btns/Button_Exit\nclick DialogPanel2/bg/btns2/Button_Confirm\nwait-web #tonggu\nclick-web #tonggu");
+        Play("click btns/Button_Exit\nclick DialogPanel2/bg/btns2/Button_Comfirm\nwait-web #tonggu\nclick-web #tonggu");
     }
     // The quit that ends the test comes in the middle of a step.
     Advance(0, 3);
