@@ -21,10 +21,17 @@ bool KillDuringUpdate(const TempFolder& folder, std::chrono::milliseconds delay)
     const std::string begun = folder / "begun.png";
     const std::string ended = folder / "ended.png";
     std::vector<std::string> arguments = {
-        "env", "TMPDIR=" + folder.Path().string(), BuildFolder() / "bin/lanternvale-drive", "--size", "640x360", "--data-dir", folder / "data",
-        folder.Write("update.drive", "include steps/home.drive\nclick-web #tonggu\nwait-text 基础资源包大小约\nshot " + begun +
-                                         "\ninclude steps/allow-download.drive\nwait-log 'Base' 资源组更新完成\nshot " + ended +
-                                         "\nstep 100000\n")};
+        "env",
+        "TMPDIR=" + folder.Path().string(),
+        BuildFolder() / "bin/lanternvale-drive",
+        "--size",
+        "640x360",
+        "--data-dir",
+        folder / "data",
+        folder.Write("update.drive", "include steps/home.drive\nclick-web #tonggu\nwait-text 基础资源包大小约\nshot " +
+                                         begun +
+                                         "\ninclude steps/allow-download.drive\nwait-log 'Base' 资源组更新完成\nshot " +
+                                         ended + "\nstep 100000\n")};
     std::vector<char*> argv;
     std::ranges::transform(arguments, std::back_inserter(argv), [](std::string& each) { return each.data(); });
     argv.push_back(nullptr);

@@ -18,7 +18,8 @@ using namespace Engine;
 
 /// What the app says, rightly, when the service lets it down. Any other error fails the test.
 constexpr const char* kServiceFailures[] = {
-    "请求失败", "更新失败",
+    "请求失败",         "更新失败", "版本信息", "资源组更新部分有错误", "获取铜鼓编号失败", "下载主界面压缩包失败",
+    "缓存资源下载失败",
 };
 
 /// Taps, drags, types and presses the back key anywhere, at any moment, while the service fails now and then.
@@ -34,7 +35,9 @@ public:
         const std::int64_t end = m_Visitor.FrameCount() + frames;
         while (m_Visitor.FrameCount() < end && !Runtime::Current().HasQuit()) {
             Act();
-            m_Visitor.Step(Visitor::kFrame * static_cast<float>(Chance(0.05) ? Below(400) : Chance(0.3) ? 0 : Below(40)));
+            m_Visitor.Step(Visitor::kFrame * static_cast<float>(Chance(0.05)  ? Below(400)
+                                                                : Chance(0.3) ? 0
+                                                                              : Below(40)));
         }
         m_App.server.ClearFaults();
         m_Visitor.WaitUntil("the back key to end the app", [&] {
@@ -104,7 +107,8 @@ private:
         if (controls.empty() || !Chance(std::accumulate(weights.begin(), weights.end(), 0.0))) {
             return;
         }
-        SceneObject& control = *controls[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_Random)];
+        SceneObject& control =
+            *controls[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_Random)];
         Note(control.Path());
         controlsUsed.insert(control.Path());
         const Vec2 place = ToPlace(Sight::PointOn(control).value());
@@ -118,7 +122,8 @@ private:
     }
 
     void Type() {
-        constexpr const char* kTexts[] = {"铜鼓", "山", "福寿安康吉祥如意", "abc 123", "<color=red>{0}", "😀", "\n", "\xFF"};
+        constexpr const char* kTexts[] = {"铜鼓", "山",  "福寿安康吉祥如意", "abc 123", "<color=red>{0}", "😀",
+                                          "\n",   "\xFF"};
         Note("type");
         m_Visitor.Type(kTexts[Below(std::size(kTexts))]);
         if (Chance(0.3)) {

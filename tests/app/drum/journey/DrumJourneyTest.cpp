@@ -36,8 +36,7 @@ const std::vector<Page> kPages{
      "slide Copper/on/mask/Slider 0.745\nslide Tin/on/mask/Slider 0.095\nslide Plumbum/on/mask/Slider 0.145\n"
      "slide Temperature/on/mask/Slider 0.5\nclick Button_Submit\nclick Button_GoOn\nwait-text 请对准模具浇口进行浇铸",
      "materialList"},
-    {"tuning",
-     "step 1.5\nclick-at 0.5 0.45\nclick btnComfirm\nwait educateList", "materialList"},
+    {"tuning", "step 1.5\nclick-at 0.5 0.45\nclick btnComfirm\nwait educateList", "materialList"},
     {"name", "click Button_Submit\nclick Button_NamedDrum\nwait nameDrum", "educateList"},
 };
 
@@ -117,14 +116,16 @@ TEST_F(DrumJourney, EachPosterShowsItsOwnDrumNameStampAndNumberEvenWithTheServic
     Play("service-fail /api reset\nallow-error drum-serial-number\n"
          "click nameDrum/BG/InputField\ntype 江\nclick Button_SubmitName\nclick Button_Share\nclick Button_Save\n"
          "wait-text 已为你保存到系统相册");
-    EXPECT_EQ(Sight::FindVisible("sharePoster")->Require<Engine::UI::Text>("lbIndex")->GetText(), "") << "it bears the first drum's number";
+    EXPECT_EQ(Sight::FindVisible("sharePoster")->Require<Engine::UI::Text>("lbIndex")->GetText(), "")
+        << "it bears the first drum's number";
     const Bitmap second = TakePoster();
     for (const Area& area : {kDrum, kName, kStamp, kNumber}) {
         EXPECT_GT(Difference(first, second, area), 0.05F) << area.middle.x << ", " << area.middle.y;
     }
 
-    Play("service-ok\nclick share/Button_Return\nclick Button_Again\nclick step1_start/Button_Start\nclick Button_GoOn\n"
-         "wait typeList");
+    Play(
+        "service-ok\nclick share/Button_Return\nclick Button_Again\nclick step1_start/Button_Start\nclick Button_GoOn\n"
+        "wait typeList");
     Advance(1, kPages.size() - 1);
 }
 
@@ -159,12 +160,15 @@ TEST_F(DrumJourney, EveryPageExitsAndTheNextVisitStartsAfresh) {
 TEST_F(DrumJourney, TapsFasterThanModelsLoadLeaveOneSetOfPieces) {
     const auto tapEach = [&](const std::string& option, int count) {
         for (int i = 0; i < 2 * count; ++i) {
-            const Engine::Vec2 pixel = Sight::PointOn(*Sight::FindVisible(option + std::to_string(i % count))).value_or(Engine::Vec2{});
+            const Engine::Vec2 pixel =
+                Sight::PointOn(*Sight::FindVisible(option + std::to_string(i % count))).value_or(Engine::Vec2{});
             app.visitor.ClickAt({pixel.x / 1280, 1 - pixel.y / 720});
         }
         app.visitor.Step(1);
     };
-    const auto shown = [](std::string_view group) { return GM::GameFacade::Entity()->GetEntityGroup(group)->EntityCount(); };
+    const auto shown = [](std::string_view group) {
+        return GM::GameFacade::Entity()->GetEntityGroup(group)->EntityCount();
+    };
 
     EnterFirstTime();
     Advance(0, 0);
