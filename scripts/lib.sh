@@ -40,16 +40,8 @@ fetch_nginx() {
     [[ -x build/nginx/usr/sbin/nginx || -x /usr/sbin/nginx ]] && return
     say "Fetching nginx"
     mkdir -p build/nginx
-    (cd build/nginx && { apt-get download nginx || { as_root apt-get update && apt-get download nginx; }; } >&2 && dpkg -x nginx_*.deb .)
-}
-
-# The update's tests and benchmark run an nginx of their own. Debian's package is unpacked into build/ and not installed,
-# which would start a server on port 80.
-fetch_nginx() {
-    [[ -x build/nginx/usr/sbin/nginx || -x /usr/sbin/nginx ]] && return
-    say "Fetching nginx"
-    mkdir -p build/nginx
-    (cd build/nginx && apt-get download nginx >&2 && dpkg -x nginx_*.deb .) || say "No nginx: what needs it is skipped"
+    (cd build/nginx && { apt-get download nginx || { as_root apt-get update && apt-get download nginx; }; } >&2 && dpkg -x nginx_*.deb .) ||
+        say "No nginx: what needs it is skipped"
 }
 
 # build_in PRESET [TARGET...]

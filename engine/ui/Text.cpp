@@ -184,7 +184,10 @@ bool Text::Arrange() {
     }
     m_Layout.Arrange(*face, Styled().characters, format);
     m_UnshrunkHeight = m_Layout.Size().y;
-    while (shrinks && format.size > m_MinSize && glm::any(glm::greaterThan(m_Layout.Size(), room + 0.05F))) {
+    const auto fits = [&] {
+        return glm::all(glm::lessThanEqual(m_Layout.Size(), room + 0.05F)) && !m_Layout.CutsAWord();
+    };
+    while (shrinks && format.size > m_MinSize && !fits()) {
         format.size = std::max(format.size * kShrinkStep, m_MinSize);
         m_Layout.Arrange(*face, Styled().characters, format);
     }

@@ -69,6 +69,12 @@ void TextLayout::Arrange(const Typeface& typeface, std::span<const StyledCharact
     }
 }
 
+bool TextLayout::CutsAWord() const {
+    return std::ranges::any_of(m_Lines, [&](const Line& line) {
+        return line.first > 0 && line.count > 0 && m_Breaks[line.first - 1] == LINEBREAK_NOBREAK;
+    });
+}
+
 void TextLayout::FindBreaks(std::span<const StyledCharacter> text) {
     [[maybe_unused]] static const bool ready = (init_linebreak(), true);
     m_Breaks.resize(text.size());

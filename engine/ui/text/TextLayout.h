@@ -46,6 +46,8 @@ public:
     /// At least one, even for an empty text.
     [[nodiscard]] std::span<const Line> Lines() const { return m_Lines; }
     [[nodiscard]] glm::vec2 Size() const { return m_Size; }
+    /// Whether a word was too long for a line, and goes on in the next.
+    [[nodiscard]] bool CutsAWord() const;
 
 private:
     void FindBreaks(std::span<const StyledCharacter> text);

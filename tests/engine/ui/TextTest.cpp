@@ -92,6 +92,12 @@ TEST_F(TextTest, ItShrinksToFitAndIsOutlined) {
     EXPECT_NEAR(InkOf(picture, {0, 255, 0, 255}).width, ink.width + 8, 2);
 }
 
+TEST_F(TextTest, ItShrinksRatherThanCutAWord) {
+    Show(
+        R"({"components": {"RectTransform": {"size": [200, 200]}, "Text": {"text": "Li2026", "size": 80, "minSize": 10}}})");
+    EXPECT_LT(InkOf(Screenshot(), Pixel(255)).height, 80);
+}
+
 TEST_F(TextTest, ALinkIsFoundOnEachOfItsLines) {
     RichText& label = Label("请阅读<link=\"privacy\">隐私政策</link>后");
     EXPECT_EQ(label.LinkAt({70, 590}), "privacy");
