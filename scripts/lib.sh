@@ -12,7 +12,9 @@ bin=$PWD/build/$preset/bin
 jobs=${LANTERNVALE_JOBS:-$(awk -v cores="$(nproc)" \
     '/MemTotal/ { fit = int($2 / 1048576); print (fit < 1 ? 1 : fit < cores ? fit : cores) }' /proc/meminfo)}
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_stack_use_after_return=1}
+# g++ 12's leak check guesses the bounds of a loaded library's thread-local block, and crashes on a bad guess.
+# Without the guess those blocks are still scanned, as the loader's own allocations.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_stack_use_after_return=1:intercept_tls_get_addr=0}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/leaks.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1}

@@ -9,9 +9,14 @@ thread_local std::int64_t s_Allocations = 0;
 
 } // namespace
 
-void* operator new(std::size_t size) {
+// A sanitizer brings its own of each form, so every form whose memory reaches the deletes below is replaced.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     ++s_Allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void* operator new(std::size_t size) {
+    if (void* memory = operator new(size, std::nothrow)) {
         return memory;
     }
     throw std::bad_alloc();
@@ -22,6 +27,10 @@ void operator delete(void* memory) noexcept {
 }
 
 void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
     std::free(memory);
 }
 

@@ -100,7 +100,7 @@ public:
     [[nodiscard]] bool IsValid() const { return m_First != m_Terminal; }
     [[nodiscard]] Node First() const { return m_First; }
     [[nodiscard]] Node Terminal() const { return m_Terminal; }
-    [[nodiscard]] int Count() const { return static_cast<int>(std::distance(m_First, m_Terminal)); }
+    [[nodiscard]] int Count() const { return IsValid() ? static_cast<int>(std::distance(m_First, m_Terminal)) : 0; }
     [[nodiscard]] bool Contains(const T& value) const { return std::find(m_First, m_Terminal, value) != m_Terminal; }
 
     [[nodiscard]] Node begin() const { return m_First; }
