@@ -4,16 +4,14 @@
 
 #include "base/File.h"
 #include "base/Format.h"
+#include "bench/support/Memory.h"
 #include "bench/support/Row.h"
 #include "framework/core/Require.h"
 #include "tests/framework/resource/support/Device.h"
 #include "tests/framework/resource/support/Nginx.h"
 #include "tests/framework/resource/support/TestRelease.h"
 
-#include <malloc.h>
-
 #include <cstdio>
-#include <fstream>
 #include <random>
 
 namespace {
@@ -50,18 +48,6 @@ ZellFramework::ListedMeasures Publish(const std::string& folder) {
     return release.ListMeasures();
 }
 
-double PeakMegabytesOf(const std::function<void()>& work) {
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5"; // Forgets the peak so far.
-    work();
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != "VmHWM:";) {
-    }
-    double kilobytes = 0;
-    status >> kilobytes;
-    return kilobytes / 1024;
-}
-
 } // namespace
 
 int main() try {
@@ -90,8 +76,8 @@ int main() try {
 
     double ours = INFINITY;
     double theirs = INFINITY;
-    const double smallPeak = PeakMegabytesOf([&] { update("Quarter"); });
-    const double peak = PeakMegabytesOf([&] {
+    const double smallPeak = Bench::PeakMegabytesOf([&] { update("Quarter"); });
+    const double peak = Bench::PeakMegabytesOf([&] {
         for (int run = 0; run < kRuns; ++run) {
             ours = std::min(ours, update(""));
             theirs = std::min(theirs, reference());

@@ -63,7 +63,9 @@ TEST_F(ShownWindowTest, ARealClickReachesTheButtonUnderItAlsoAfterAResize) {
     for (const auto& [name, x, y] : {std::tuple("top left", 0, 1), {"bottom left", 0, 0}, {"bottom right", 1, 0}}) {
         SceneObject& button = *Spawn(Base::Format(R"({{"components": {{
             "RectTransform": {{"anchorMin": [{0}, {1}], "anchorMax": [{0}, {1}], "pivot": [{0}, {1}], "size": 100}},
-            "Image": {{}}, "Button": {{}}}}}})", x, y), canvas);
+            "Image": {{}}, "Button": {{}}}}}})",
+                                                  x, y),
+                                     canvas);
         button.Require<UI::Button>()->Clicked.Add(&button, [&clicked, corner = name] { clicked.emplace_back(corner); });
     }
     Step(1, Drawing::On);

@@ -1,3 +1,5 @@
+#include "framework/presentation/host/entity/Entity.h"
+
 #include "app/shell/services/GMUtility.h"
 #include "app/shell/services/GameFacade.h"
 #include "app/shell/services/tables/DataTableExtension.h"
@@ -5,7 +7,6 @@
 #include "app/ui/entity/DrumDemoData.h"
 #include "app/ui/entity/EntityExtension.h"
 #include "engine/scene/Layers.h"
-#include "framework/presentation/host/entity/Entity.h"
 #include "framework/presentation/host/entity/EntityComp.h"
 #include "tests/journeys/player/AppUnderTest.h"
 
@@ -39,17 +40,17 @@ protected:
 
     void TearDown() override { app.Quit(); }
 
-Character& Await(int id) {
-    app.visitor.WaitUntil("the entity", [id] { return GameFacade::Entity()->HasEntity(id); });
-    return *GameFacade::Entity()->GetEntity(id)->Logic<Character>();
-}
+    Character& Await(int id) {
+        app.visitor.WaitUntil("the entity", [id] { return GameFacade::Entity()->HasEntity(id); });
+        return *GameFacade::Entity()->GetEntity(id)->Logic<Character>();
+    }
 
-Character& Show(int typeId, Vec3 position = Vec3(0)) {
-    const auto data = std::make_shared<CharacterData>(GenerateSerialId(), typeId);
-    data->SetPosition(position);
-    ShowEntity<Character>(data);
-    return Await(data->Id());
-}
+    Character& Show(int typeId, Vec3 position = Vec3(0)) {
+        const auto data = std::make_shared<CharacterData>(GenerateSerialId(), typeId);
+        data->SetPosition(position);
+        ShowEntity<Character>(data);
+        return Await(data->Id());
+    }
 
     Testing::AppUnderTest app{{"--resources", "editor"}};
 };
