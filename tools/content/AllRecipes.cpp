@@ -1,5 +1,6 @@
 #include "tools/content/AllRecipes.h"
 
+#include "tools/content/battle/Recipes.h"
 #include "tools/content/drum/Recipes.h"
 #include "tools/content/sandtable/Recipes.h"
 #include "tools/content/sound/Recipes.h"
@@ -12,6 +13,7 @@ void RegisterAllRecipes(RecipeBook& book) {
     RegisterDrumRecipes(book);
     RegisterSoundRecipes(book);
     RegisterSandTableRecipes(book);
+    RegisterBattleRecipes(book);
 }
 
 } // namespace Content

@@ -3,9 +3,7 @@
 namespace Content {
 namespace {
 
-constexpr int kIconSize = 256;
 constexpr int kSamples = 3;
-constexpr int kSize = kIconSize * kSamples;
 
 /// The eye looks along +z.
 glm::vec4 Shade(const Sitter& sitter, glm::vec3 normal, glm::vec3 colour) {
@@ -27,6 +25,7 @@ float Cross(glm::vec2 a, glm::vec2 b) {
 /// Positions are in pixels, y up.
 void DrawTriangle(const Sitter& sitter, const Vertex& a, const Vertex& b, const Vertex& c, Picture& picture,
                   std::vector<float>& depths) {
+    const int size = picture.Width();
     const glm::vec3 ab = b.position - a.position;
     const glm::vec3 ac = c.position - a.position;
     const float area = Cross(ab, ac);
@@ -35,7 +34,7 @@ void DrawTriangle(const Sitter& sitter, const Vertex& a, const Vertex& b, const 
     }
     const glm::mat2x3 uvAxes = glm::mat2x3(ab, ac) * glm::inverse(glm::mat2(b.uv - a.uv, c.uv - a.uv));
     const glm::ivec2 low = glm::max(glm::ivec2(glm::min(a.position, glm::min(b.position, c.position))), 0);
-    const glm::ivec2 high = glm::min(glm::ivec2(glm::max(a.position, glm::max(b.position, c.position))), kSize - 1);
+    const glm::ivec2 high = glm::min(glm::ivec2(glm::max(a.position, glm::max(b.position, c.position))), size - 1);
     for (int y = low.y; y <= high.y; ++y) {
         for (int x = low.x; x <= high.x; ++x) {
             const glm::vec2 offset = glm::vec2(x, y) + 0.5f - glm::vec2(a.position);
@@ -44,7 +43,7 @@ void DrawTriangle(const Sitter& sitter, const Vertex& a, const Vertex& b, const 
             const auto blend = [&](auto member) {
                 return a.*member * (1 - toB - toC) + b.*member * toB + c.*member * toC;
             };
-            float& depth = depths[y * kSize + x];
+            float& depth = depths[y * size + x];
             if (toB < 0 || toC < 0 || toB + toC > 1 || blend(&Vertex::position).z > depth) {
                 continue;
             }
@@ -57,14 +56,15 @@ void DrawTriangle(const Sitter& sitter, const Vertex& a, const Vertex& b, const 
                 normal = normal * bump.z + glm::normalize(uvAxes[0]) * bump.x - glm::normalize(uvAxes[1]) * bump.y;
                 colour *= std::min(sitter.relief->wear.Sample(uv).r, 1.0f);
             }
-            picture.At(x, kSize - 1 - y) = Shade(sitter, glm::normalize(normal), colour);
+            picture.At(x, size - 1 - y) = Shade(sitter, glm::normalize(normal), colour);
         }
     }
 }
 
 } // namespace
 
-Picture Portrait(std::vector<Sitter> sitters, glm::vec2 view) {
+Picture Portrait(std::vector<Sitter> sitters, glm::vec2 view, int pixels) {
+    const int size = pixels * kSamples;
     glm::vec3 low(1e9f);
     glm::vec3 high(-1e9f);
     for (Sitter& sitter : sitters) {
@@ -73,11 +73,11 @@ Picture Portrait(std::vector<Sitter> sitters, glm::vec2 view) {
             high = glm::max(high, vertex.position);
         }
     }
-    Picture picture(kSize, kSize);
-    std::vector<float> depths(kSize * kSize, 1e9f);
+    Picture picture(size, size);
+    std::vector<float> depths(static_cast<std::size_t>(size) * size, 1e9f);
     for (Sitter& sitter : sitters) {
         Mesh& mesh = sitter.mesh.Move(-(low + high) / 2.0f);
-        mesh.Scale(0.94f * kSize / std::max(high.x - low.x, high.y - low.y)).Move(glm::vec3(kSize / 2.0f));
+        mesh.Scale(0.94f * static_cast<float>(size) / std::max(high.x - low.x, high.y - low.y)).Move(glm::vec3(static_cast<float>(size) / 2));
         for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
             const auto corner = [&](std::size_t n) { return mesh.vertices[mesh.indices[i + n]]; };
             DrawTriangle(sitter, corner(0), corner(1), corner(2), picture, depths);

@@ -13,6 +13,6 @@ struct Sitter {
 
 /// An icon for an option list: the meshes seen from `view` (degrees above, degrees round), filling a clear square.
 /// The content tool links no engine, so this draws them itself.
-[[nodiscard]] Picture Portrait(std::vector<Sitter> sitters, glm::vec2 view);
+[[nodiscard]] Picture Portrait(std::vector<Sitter> sitters, glm::vec2 view, int pixels = 256);
 
 } // namespace Content

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "base/Value.h"
+#include "tools/content/kit/Model.h"
+#include "tools/content/kit/Noise.h"
+
+namespace Content {
+class Job;
+}
+
+namespace Content::Battle {
+
+/// One battle's scene while it is laid out. Places are (x, z) in metres, and things are stood on the ground there.
+/// It is written as a model, a template that holds the camera rig, and a picture for each hotspot's page.
+class Diorama {
+public:
+    using Field = std::function<float(glm::vec2)>;
+
+    /// The ground is finest within about 60 m of the origin, and is ringed with limestone peaks.
+    Diorama(Field height, const std::function<glm::vec4(glm::vec2)>& colour);
+
+    [[nodiscard]] glm::vec3 At(glm::vec2 place, float above = 0) const;
+
+    /// Yaw 0 faces +z, and 90 faces +x.
+    void Put(Mesh mesh, glm::vec2 place, float yaw = 0);
+    void Add(Mesh mesh); ///< Where it is.
+
+    /// Tries `count` places within `reach` of the origin, and takes those that `suits` and that block no view point.
+    void Scatter(const Mesh& mesh, int count, float reach, const std::function<bool(glm::vec2)>& suits);
+
+    void Flag(glm::vec2 place);
+    /// Nests a template of Templates/Battle/.
+    void Effect(std::string_view name, glm::vec2 place);
+
+    enum class Turning { Free, Limited };
+    /// Its eye is `above` the ground. It looks a little to the left of `subject`, as the introduction covers that side.
+    /// `figure` is there for this view point only.
+    void View(glm::vec2 place, float above, glm::vec2 subject, Turning turning, Mesh figure, glm::vec2 figurePlace);
+
+    /// A marker `above` a place, sized for the latest view point. Its page's picture shows `reach` metres round it.
+    void Hotspot(std::string name, std::string_view title, glm::vec2 place, float above, float reach);
+
+    void Write(Job& job, std::string_view scene, std::string_view controller) const;
+
+private:
+    struct Vignette {
+        std::string name;
+        glm::vec2 centre;
+        float reach;
+        float yaw;
+    };
+
+    [[nodiscard]] Mesh CutOut(const Vignette& vignette) const;
+
+    Field m_Height;
+    Random m_Random{1934};
+    Mesh m_Ground;
+    std::vector<Mesh> m_Things;
+    std::vector<Mesh> m_Cloths; ///< For the pictures only: in the scene, flags move.
+    std::vector<glm::vec3> m_Eyes;
+    std::vector<ModelNode> m_Figures;
+    std::vector<Vignette> m_Vignettes;
+    std::vector<Base::Value> m_Views, m_Markers, m_Hotspots, m_Effects;
+};
+
+} // namespace Content::Battle
