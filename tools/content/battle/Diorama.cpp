@@ -114,13 +114,15 @@ void Diorama::View(vec2 place, float above, vec2 subject, Turning turning, Mesh 
     const vec3 eye = m_Eyes.emplace_back(At(place, above));
     const vec3 sight = At(subject, 1) - eye;
     const float pitch = glm::degrees(std::asin(-sight.y / glm::length(sight))) - 6;
-    const Value lens = Value::Map({{"name", "Lens"},
-                                   {"rotation", Vector({pitch, 0, 0})},
-                                   {"components", Member("Camera", Value::Map({{"enabled", false}, {"fieldOfView", 46}}))}});
-    m_Views.push_back(Value::Map({{"name", Format("View{0}{1}", m_Eyes.size(), turning == Turning::Limited ? "_L" : "")},
-                                  {"position", Vector(eye)},
-                                  {"rotation", Vector({0, YawOf(sight) - 9, 0})},
-                                  {"children", Value::List({lens})}}));
+    const Value lens =
+        Value::Map({{"name", "Lens"},
+                    {"rotation", Vector({pitch, 0, 0})},
+                    {"components", Member("Camera", Value::Map({{"enabled", false}, {"fieldOfView", 46}}))}});
+    m_Views.push_back(
+        Value::Map({{"name", Format("View{0}{1}", m_Eyes.size(), turning == Turning::Limited ? "_L" : "")},
+                    {"position", Vector(eye)},
+                    {"rotation", Vector({0, YawOf(sight) - 9, 0})},
+                    {"children", Value::List({lens})}}));
     m_Figures.push_back(Matt(Format("Figures{0}", m_Eyes.size()), figure.Move(At(figurePlace)).FlatNormals()));
 }
 
@@ -136,7 +138,9 @@ void Diorama::Hotspot(std::string name, std::string_view title, vec2 place, floa
 
 /// A round piece of the ground, with what stands on it.
 Mesh Diorama::CutOut(const Vignette& vignette) const {
-    const auto outside = [&](const Vertex& v) { return glm::distance(PlaceOf(v.position), vignette.centre) > vignette.reach; };
+    const auto outside = [&](const Vertex& v) {
+        return glm::distance(PlaceOf(v.position), vignette.centre) > vignette.reach;
+    };
     Mesh piece;
     for (std::size_t i = 0; i < m_Ground.indices.size(); i += 3) {
         const auto at = [&](std::size_t corner) { return m_Ground.vertices[m_Ground.indices[i + corner]]; };
@@ -146,14 +150,15 @@ Mesh Diorama::CutOut(const Vignette& vignette) const {
                 piece.indices.push_back(static_cast<std::uint32_t>(piece.vertices.size()));
                 Vertex& vertex = piece.vertices.emplace_back(corner);
                 if (outside(vertex)) {
-                    vertex.position = At(vignette.centre + glm::normalize(PlaceOf(vertex.position) - vignette.centre) * vignette.reach);
+                    vertex.position = At(vignette.centre +
+                                         glm::normalize(PlaceOf(vertex.position) - vignette.centre) * vignette.reach);
                 }
             }
         }
     }
     for (const auto* things : {&m_Things, &m_Cloths}) {
         for (const Mesh& thing : *things) {
-            if (!outside(thing.vertices.front()) && std::ranges::count_if(thing.vertices, outside) * 2 < std::ssize(thing.vertices)) {
+            if (!outside(thing.vertices.front())) {
                 piece.Add(thing);
             }
         }
@@ -189,18 +194,24 @@ void Diorama::Write(Job& job, std::string_view scene, std::string_view controlle
         lenses.Append(path + "/Lens");
         figures.Append("../Land/" + m_Figures[i].name);
     }
-    const Value fields = Value::Map({{"m_CameraTarget", "Eye"}, {"m_MainCamera", "../Camera"}, {"TouchManager", "../Touch/Zone"},
-                                     {"m_CameraPosList", points}, {"m_CameraInfoList", lenses},
-                                     {"m_CameraPosPeopleList", figures}, {"hotspotInfos", Value::List(m_Hotspots)}});
+    const Value fields = Value::Map({{"m_CameraTarget", "Eye"},
+                                     {"m_MainCamera", "../Camera"},
+                                     {"TouchManager", "../Touch/Zone"},
+                                     {"m_CameraPosList", points},
+                                     {"m_CameraInfoList", lenses},
+                                     {"m_CameraPosPeopleList", figures},
+                                     {"hotspotInfos", Value::List(m_Hotspots)}});
     Value root = Nested("Battle", "BattleRig", vec3(0));
-    root.Set("overrides", Value::Map({{"Rig", Member("components", Member(controller, fields))},
-                                      {"Touch/Zone", Member("components", Member("UIVirtualTouchZone", Member("m_Controller", "../../Rig")))}}));
+    root.Set("overrides",
+             Value::Map({{"Rig", Member("components", Member(controller, fields))},
+                         {"Touch/Zone",
+                          Member("components", Member("UIVirtualTouchZone", Member("m_Controller", "../../Rig")))}}));
     root.Set("children", Value::List(std::move(children)));
     SandTable::WriteDocument(job, Format("Assets/GameMain/Templates/Battle/{0}/Diorama.template", scene), root);
 
     for (const Vignette& vignette : m_Vignettes) {
         job.Write(Format("Streaming/Web/Hotspots/{0}.png", vignette.name),
-                  EncodePng(Portrait({{.mesh = CutOut(vignette), .bronze = false}}, {24, 38 - vignette.yaw}, 640)));
+                  EncodePng(Portrait({{.mesh = CutOut(vignette), .bronze = false}}, {24, -28 - vignette.yaw}, 640)));
     }
 }
 

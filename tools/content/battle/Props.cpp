@@ -46,7 +46,8 @@ Skeleton SkeletonOf(Pose pose) {
     case Pose::March:
         return {0.87f, ahead, behind};
     case Pose::Carry:
-        return {0.87f, {ahead.knee, ahead.foot, easy.elbow, easy.hand}, {behind.knee, behind.foot, easy.elbow, easy.hand}};
+        return {
+            0.87f, {ahead.knee, ahead.foot, easy.elbow, easy.hand}, {behind.knee, behind.foot, easy.elbow, easy.hand}};
     case Pose::Aim:
         return {0.5f,
                 {{0.13f, 0.52f, 0.4f}, {0.13f, 0.06f, 0.38f}, {0.14f, 0.3f, 0.27f}, {-0.08f, 0.5f, 0.5f}},
@@ -82,15 +83,18 @@ Mesh Rod(vec3 from, vec3 to, float radius, unsigned colour) {
 Mesh Soldier(Pose pose) {
     const Skeleton bones = SkeletonOf(pose);
     Mesh body = Lathe({{0, 0.6f}, {0.2f, 0.53f}, {0.16f, 0.16f}, {0.21f, -0.1f}, {0, -0.1f}}, 8).Scale({1, 1, 0.7f});
-    body.Paint(Rgb(kUniform)).Add(Cylinder(0.175f, 0.05f, 8).Scale({1, 1, 0.75f}).Move({0, 0.13f, 0}).Paint(Rgb(kWood)));
+    body.Paint(Rgb(kUniform))
+        .Add(Cylinder(0.175f, 0.05f, 8).Scale({1, 1, 0.75f}).Move({0, 0.13f, 0}).Paint(Rgb(kWood)));
     body.Add(Lump({0, 0.69f, 0.01f}, {0.1f, 0.125f, 0.105f}, kSkin, 8));
     body.Add(Lathe({{0, 0.86f}, {0.135f, 0.82f}, {0.105f, 0.74f}}, 8).Paint(Rgb(kUniform)));
     body.Add(Block({0, 0.755f, 0.13f}, {0.15f, 0.015f, 0.1f}, 0x55626C));
-    body.Add(Block({0, 0.8f, 0.12f}, {0.04f, 0.04f, 0.02f}, kRed)).Add(Block({0, 0.55f, 0.08f}, {0.14f, 0.035f, 0.04f}, kRed));
+    body.Add(Block({0, 0.8f, 0.12f}, {0.04f, 0.04f, 0.02f}, kRed))
+        .Add(Block({0, 0.55f, 0.08f}, {0.14f, 0.035f, 0.04f}, kRed));
     if (pose == Pose::Aim) {
         body.Add(Limb({{0.1f, 0.5f, 0}, {0.08f, 0.56f, 1.1f}}, 0.04f, 0.014f, 0x3E2C1E));
     } else if (pose == Pose::Bugle) {
-        body.Add(Tube({{0, 0.66f, 0.1f}, {0, 0.74f, 0.4f}, {0, 0.77f, 0.5f}}, {0.012f, 0.025f, 0.08f}).Paint(Rgb(0xE6BC50)));
+        body.Add(
+            Tube({{0, 0.66f, 0.1f}, {0, 0.74f, 0.4f}, {0, 0.77f, 0.5f}}, {0.012f, 0.025f, 0.08f}).Paint(Rgb(0xE6BC50)));
         body.Add(Block({0, 0.6f, 0.35f}, {0.01f, 0.24f, 0.1f}, kRed));
     } else if (pose == Pose::March || pose == Pose::Stand) {
         body.Add(Limb({{-0.16f, -0.1f, -0.16f}, {0.24f, 1, -0.16f}}, 0.035f, 0.014f, 0x3E2C1E));
@@ -127,7 +131,8 @@ Mesh Mule() {
         mule.Add(Limb({{x * 0.07f, 1.7f, 0.92f}, {x * 0.13f, 1.97f, 0.86f}}, 0.05f, 0.015f, kDark));
         mule.Add(Block({x * 0.44f, 1.15f, 0}, {0.3f, 0.45f, 0.7f}, 0xA8854F));
         for (const float z : {-0.5f, 0.48f}) {
-            mule.Add(Limb({{x * 0.17f, 1, z}, {x * 0.17f, 0.5f, z}, {x * 0.17f, 0, z + x * z * 0.35f}}, 0.11f, 0.045f, kCoat));
+            mule.Add(Limb({{x * 0.17f, 1, z}, {x * 0.17f, 0.5f, z}, {x * 0.17f, 0, z + x * z * 0.35f}}, 0.11f, 0.045f,
+                          kCoat));
         }
     }
     return mule;
@@ -167,12 +172,14 @@ Mesh Haystack() {
 }
 
 Mesh Crates() {
-    Mesh crates = Block({0, 0.2f, 0}, {0.9f, 0.5f, 0.5f}, 0x86683E).Add(Block({0.2f, 0.2f, 0.6f}, {0.9f, 0.5f, 0.5f}, kWood));
+    Mesh crates =
+        Block({0, 0.2f, 0}, {0.9f, 0.5f, 0.5f}, 0x86683E).Add(Block({0.2f, 0.2f, 0.6f}, {0.9f, 0.5f, 0.5f}, kWood));
     return crates.Add(Block({0, 0.63f, 0.2f}, {0.8f, 0.36f, 0.45f}, 0x66704A).Rotate({0, 25, 0}));
 }
 
 Mesh Shelter() {
-    Mesh shelter = Lump({0, 0.2f, -1.2f}, {3, 2.3f, 2.4f}, 0x8A6E48, 8).Add(Block({0, 0.6f, 0.7f}, {2.2f, 1.8f, 1}, kDark));
+    Mesh shelter =
+        Lump({0, 0.2f, -1.2f}, {3, 2.3f, 2.4f}, 0x8A6E48, 8).Add(Block({0, 0.6f, 0.7f}, {2.2f, 1.8f, 1}, kDark));
     for (float x = -1.5f; x < 1.6f; x += 0.3f) {
         shelter.Add(Rod({x, 1.75f, -1}, {x, 1.75f, 1.9f}, 0.16f, 0x8C6740));
     }
@@ -185,7 +192,9 @@ Mesh Shelter() {
 Mesh Firewood() {
     Mesh wood;
     for (float turn = 0; turn < 360; turn += 45) {
-        wood.Add(Rod({0.45f, 0, 0}, {0, 0.3f, 0}, 0.05f, kDark).Add(Rock().Scale(0.3f).Move({0.65f, 0, 0})).Rotate({0, turn, 0}));
+        wood.Add(Rod({0.45f, 0, 0}, {0, 0.3f, 0}, 0.05f, kDark)
+                     .Add(Rock().Scale(0.3f).Move({0.65f, 0, 0}))
+                     .Rotate({0, turn, 0}));
     }
     return wood;
 }
@@ -196,16 +205,20 @@ Mesh Pontoon() {
     Random random(3);
     for (float x = -1.25f; x < 1.5f; x += 0.5f) {
         const float wear = random.Between(0, 1);
-        boat.Add(Box({0.46f, 0.1f, 2.2f + wear * 0.5f}).Move({x, 0.55f, 0}).Paint(glm::mix(Rgb(0xBE9C68), Rgb(0x8A6A44), wear)));
+        boat.Add(Box({0.46f, 0.1f, 2.2f + wear * 0.5f})
+                     .Move({x, 0.55f, 0})
+                     .Paint(glm::mix(Rgb(0xBE9C68), Rgb(0x8A6A44), wear)));
     }
-    return boat.Add(Rod({0, 0.4f, 1.3f}, {0, 1.5f, 1.3f}, 0.04f, kWood)).Add(Rod({-1.5f, 1.4f, 1.3f}, {1.5f, 1.4f, 1.3f}, 0.02f, 0xC9B88A));
+    return boat.Add(Rod({0, 0.4f, 1.3f}, {0, 1.5f, 1.3f}, 0.04f, kWood))
+        .Add(Rod({-1.5f, 1.4f, 1.3f}, {1.5f, 1.4f, 1.3f}, 0.02f, 0xC9B88A));
 }
 
 Mesh House(float width, unsigned walls) {
     Mesh house = Extrude({{-2.5f, 0}, {2.5f, 0}, {2.5f, 3.1f}, {0, 4.5f}, {-2.5f, 3.1f}}, width).Rotate({0, 90, 0});
     house.Paint(Rgb(walls)).Add(Roof(width + 0.9f).Move({0, 3, 0}));
     house.Add(Block({0, -0.6f, 0}, {width + 0.2f, 2.2f, 5.2f}, 0x85837A));
-    house.Add(Block({0, 1.2f, 2.55f}, {1.5f, 2.4f, 0.2f}, kWood)).Add(Block({0, 1.1f, 2.6f}, {1.1f, 2.2f, 0.2f}, kDark));
+    house.Add(Block({0, 1.2f, 2.55f}, {1.5f, 2.4f, 0.2f}, kWood))
+        .Add(Block({0, 1.1f, 2.6f}, {1.1f, 2.2f, 0.2f}, kDark));
     for (const float x : {-0.31f * width, 0.31f * width}) {
         house.Add(Block({x, 1.8f, 0}, {0.9f, 0.9f, 5.06f}, kDark));
         for (const float bar : {-0.22f, 0.0f, 0.22f}) {
@@ -231,10 +244,12 @@ Mesh Hall() {
 }
 
 Mesh Peak(float seed) {
-    Mesh peak = Lathe({{0, 1}, {0.1f, 0.96f}, {0.19f, 0.82f}, {0.25f, 0.6f}, {0.3f, 0.38f}, {0.42f, 0.17f}, {0.75f, -0.1f}}, 9);
+    Mesh peak =
+        Lathe({{0, 1}, {0.1f, 0.96f}, {0.19f, 0.82f}, {0.25f, 0.6f}, {0.3f, 0.38f}, {0.42f, 0.17f}, {0.75f, -0.1f}}, 9);
     return peak.Edit([seed](Vertex& v) {
         const float noise = Noise(v.position * 4.0f + seed);
-        v.position += vec3(v.position.x * noise * 0.6f + 0.08f * Noise(glm::vec2(v.position.y * 2, seed)), noise * 0.05f, v.position.z * noise * 0.6f);
+        v.position += vec3(v.position.x * noise * 0.6f + 0.08f * Noise(glm::vec2(v.position.y * 2, seed)),
+                           noise * 0.05f, v.position.z * noise * 0.6f);
         v.colour = glm::mix(Rgb(0x2C5240), Rgb(0x66787A), glm::smoothstep(0.05f, 0.5f, noise));
     });
 }

@@ -25,7 +25,8 @@ float Near(float offset, float width) {
 
 /// Roughness near by, and hills that swell in the distance.
 float Rolling(vec2 p, float height) {
-    return 0.25f * Noise(p / 7.0f) + height * glm::smoothstep(45.0f, 130.0f, glm::length(p)) * (0.6f + Noise(p / 55.0f));
+    return 0.25f * Noise(p / 7.0f) +
+           height * glm::smoothstep(45.0f, 130.0f, glm::length(p)) * (0.6f + Noise(p / 55.0f));
 }
 
 /// The x of a road that winds along z.
@@ -43,7 +44,8 @@ float InTrench(vec2 p, vec2 middle) {
 }
 
 vec4 Soil(vec2 p, unsigned grass, unsigned dry, unsigned earth, float bare) {
-    return glm::mix(glm::mix(Rgb(grass), Rgb(dry), glm::smoothstep(-0.35f, 0.45f, FractalNoise(p / 14.0f, 3))), Rgb(earth), std::min(bare, 1.0f));
+    return glm::mix(glm::mix(Rgb(grass), Rgb(dry), glm::smoothstep(-0.35f, 0.45f, FractalNoise(p / 14.0f, 3))),
+                    Rgb(earth), std::min(bare, 1.0f));
 }
 
 Mesh Facing(Pose pose, float yaw) {
@@ -91,8 +93,12 @@ bool OffRoad(vec2 p) {
 /// A road between two hills, with the aid post in the village behind them.
 Diorama Xinxu() {
     static constexpr vec2 kTrench{-21, 10};
-    Diorama scene([](vec2 p) { return Rolling(p, 12) + Hill(p, {-22, 7}, 21, 8) + Hill(p, {27, 22}, 25, 12) + Hill(p, {-30, 55}, 30, 13) - 0.5f * InTrench(p, kTrench); },
-                  [](vec2 p) { return Soil(p, 0x6C8A48, 0xA8A45C, 0xB99A6C, OnRoad(p) + InTrench(p, kTrench)); });
+    Diorama scene(
+        [](vec2 p) {
+            return Rolling(p, 12) + Hill(p, {-22, 7}, 21, 8) + Hill(p, {27, 22}, 25, 12) + Hill(p, {-30, 55}, 30, 13) -
+                   0.5f * InTrench(p, kTrench);
+        },
+        [](vec2 p) { return Soil(p, 0x6C8A48, 0xA8A45C, 0xB99A6C, OnRoad(p) + InTrench(p, kTrench)); });
     scene.View({-7, -22}, 5, {1, 2}, Free, Facing(Point, 40), {-4.5f, -10});
     scene.Hotspot("Road", "公路隘口", {1, 2}, 4, 7);
     scene.View({-28, 4}, 2.8f, {-20, 11}, Limited, Facing(Point, 20), {-23, 8});
@@ -112,7 +118,9 @@ Diorama Xinxu() {
     scene.Flag({25, 20});
     scene.Effect("Plume", {6, 48});
     scene.Effect("Plume", {25, 60});
-    const auto wild = [](vec2 p) { return OffRoad(p) && glm::distance(p, {22, -24}) > 17 && glm::distance(p, kTrench) > 12; };
+    const auto wild = [](vec2 p) {
+        return OffRoad(p) && glm::distance(p, {22, -24}) > 17 && glm::distance(p, kTrench) > 12;
+    };
     scene.Scatter(Pine(), 170, 95, wild);
     scene.Scatter(Tree(0x8A9A44), 45, 70, wild);
     Undergrowth(scene, 0xA9AC5E, OffRoad);
@@ -122,15 +130,18 @@ Diorama Xinxu() {
 /// A village among harvested fields, with a low mound to hold.
 Diorama Guanghuapu() {
     static constexpr vec2 kTrench{-20, 22};
-    Diorama scene([](vec2 p) { return Rolling(p, 4) + Hill(p, {-20, 20}, 19, 3) + Hill(p, {-19, -14}, 11, 3) - 0.5f * InTrench(p, kTrench); },
-                  [](vec2 p) {
-                      const vec2 plot = p / vec2(13, 9);
-                      const float bank = Near(glm::fract(plot.x) - 0.1f, 0.1f) + Near(glm::fract(plot.y) - 0.1f, 0.13f);
-                      const vec4 field = Soil(glm::floor(plot) * 37.0f, 0xA8A050, 0xD9B868, 0x6F8046, bank);
-                      return glm::mix(field, Rgb(0xA98A62), std::max(OnRoad(p), InTrench(p, kTrench)));
-                  });
+    Diorama scene(
+        [](vec2 p) {
+            return Rolling(p, 4) + Hill(p, {-20, 20}, 19, 3) + Hill(p, {-19, -14}, 11, 3) - 0.5f * InTrench(p, kTrench);
+        },
+        [](vec2 p) {
+            const vec2 plot = p / vec2(13, 9);
+            const float bank = Near(glm::fract(plot.x) - 0.1f, 0.1f) + Near(glm::fract(plot.y) - 0.1f, 0.13f);
+            const vec4 field = Soil(glm::floor(plot) * 37.0f, 0xA8A050, 0xD9B868, 0x6F8046, bank);
+            return glm::mix(field, Rgb(0xA98A62), std::max(OnRoad(p), InTrench(p, kTrench)));
+        });
     scene.View({-5, -20}, 5, {11, 6}, Free, Facing(Point, -30), {3.5f, -7});
-    scene.Hotspot("Village", "光华铺村", {14, 8}, 8, 16);
+    scene.Hotspot("Village", "光华铺村", {14, 8}, 8, 18);
     scene.View({-12, 28}, 3, {-20, 22}, Limited, Facing(Point, 0), {-19, 20});
     scene.Hotspot("TenthRegiment", "第10团阵地", {-20, 22}, 3, 7);
     scene.View({-24, -18.5f}, 2.4f, {-19, -14}, Free, Facing(Stand, 80), {-20.5f, -12});
@@ -149,7 +160,10 @@ Diorama Guanghuapu() {
     scene.Put(House(6, 0xC9AC80), {-8, 8}, 95);
     scene.Effect("Plume", {-32, 2});
     scene.Effect("Plume", {10, 52});
-    const auto open = [](vec2 p) { return OffRoad(p) && glm::distance(p, {18, 9}) > 21 && glm::distance(p, kTrench) > 11 && glm::distance(p, {-8, 8}) > 7; };
+    const auto open = [](vec2 p) {
+        return OffRoad(p) && glm::distance(p, {18, 9}) > 21 && glm::distance(p, kTrench) > 11 &&
+               glm::distance(p, {-8, 8}) > 7;
+    };
     scene.Scatter(Haystack(), 45, 55, open);
     scene.Scatter(Tree(0xC9772E), 45, 90, open);
     scene.Scatter(Tree(0x76863E), 60, 110, open);
@@ -160,8 +174,12 @@ Diorama Guanghuapu() {
 /// Ridges of red earth and pines above the highway.
 Diorama Jiaoshanpu() {
     static constexpr vec2 kTrench{22, 6};
-    Diorama scene([](vec2 p) { return Rolling(p, 22) + Hill(p, {23, 3}, 22, 9) + Hill(p, {-30, 25}, 28, 14) + Hill(p, {32, 50}, 28, 15) - 0.5f * InTrench(p, kTrench); },
-                  [](vec2 p) { return Soil(p, 0x566E44, 0x8A7C4E, 0xB07A54, OnRoad(p) + InTrench(p, kTrench)); });
+    Diorama scene(
+        [](vec2 p) {
+            return Rolling(p, 22) + Hill(p, {23, 3}, 22, 9) + Hill(p, {-30, 25}, 28, 14) + Hill(p, {32, 50}, 28, 15) -
+                   0.5f * InTrench(p, kTrench);
+        },
+        [](vec2 p) { return Soil(p, 0x566E44, 0x8A7C4E, 0xB07A54, OnRoad(p) + InTrench(p, kTrench)); });
     scene.View({3, -16}, 5, {2, 10}, Free, Facing(Point, -40), {4, -3});
     scene.Hotspot("Highway", "桂黄公路", {2, 10}, 4, 8);
     scene.View({29, 1}, 2.9f, {21, 7}, Limited, Facing(Point, -20), {23, 4});
@@ -206,7 +224,8 @@ Diorama Jieshou() {
         scene.Add(Marcher(n).Rotate({0, -90, 0}).Move({place.x, std::max(scene.At(place).y, 0.6f), place.y}));
     }
     scene.Put(Hall(), {-32, 13}, 125);
-    for (const vec2 place : {vec2(-30, 28), vec2(-27, 40), vec2(-44, 22), vec2(-32, -11), vec2(-33, -23), vec2(-46, -8)}) {
+    for (const vec2 place :
+         {vec2(-30, 28), vec2(-27, 40), vec2(-44, 22), vec2(-32, -11), vec2(-33, -23), vec2(-46, -8)}) {
         scene.Put(House(8, place.y > 25 ? 0xDDD3BC : 0xC4A67C), place, 90 + place.y / 3);
     }
     scene.Put(Crates(), {27, 3});
@@ -215,7 +234,9 @@ Diorama Jieshou() {
     scene.Effect("River", {0, 0});
     scene.Effect("Plume", {-50, 70});
     const auto bank = [=](vec2 p) { return offshore(p) > 22 && std::abs(p.y) > 3; };
-    const auto green = [=](vec2 p) { return bank(p) && std::abs(p.y) > 6 && (p.x > 0 || glm::distance(p, {-25, 8}) > 38); };
+    const auto green = [=](vec2 p) {
+        return bank(p) && std::abs(p.y) > 6 && (p.x > 0 || glm::distance(p, {-25, 8}) > 38);
+    };
     scene.Scatter(Tree(0x5F8446), 150, 105, green);
     scene.Scatter(Tree(0xB9A244), 50, 80, green);
     Undergrowth(scene, 0xB5B470, bank);
@@ -226,8 +247,11 @@ Diorama Jieshou() {
 Diorama Rearguard() {
     static constexpr vec2 kFire{-9, -4};
     static constexpr vec2 kLookout{17, 4};
-    Diorama scene([](vec2 p) { return Rolling(p, 30) + Hill(p, kLookout, 15, 5) + Hill(p, {0, 62}, 52, 17) + Hill(p, {-40, 8}, 26, 13); },
-                  [](vec2 p) { return Soil(p, 0x55684E, 0x7E8064, 0xA8987A, OnRoad(p) + Near(glm::distance(p, kFire), 5)); });
+    Diorama scene(
+        [](vec2 p) {
+            return Rolling(p, 30) + Hill(p, kLookout, 15, 5) + Hill(p, {0, 62}, 52, 17) + Hill(p, {-40, 8}, 26, 13);
+        },
+        [](vec2 p) { return Soil(p, 0x55684E, 0x7E8064, 0xA8987A, OnRoad(p) + Near(glm::distance(p, kFire), 5)); });
     scene.View({-12, -11.5f}, 2.2f, kFire, Free, Facing(Stand, 150), {-11.5f, 0});
     scene.Hotspot("Fujian", "闽西子弟", kFire, 2.6f, 4);
     scene.View({21, -2}, 3.2f, kLookout, Limited, Facing(Stand, -60), {18.8f, 4.6f});
@@ -270,7 +294,9 @@ void RegisterBattleRecipes(RecipeBook& book) {
     add("Battle1005", "XiangZhanBattleController", Battle::Rearguard);
     book.Add("battle/flag", [](Job& job) {
         job.Write("Assets/GameMain/Models/Battle/Flag.glb",
-                  EncodeGlb({{"Cloth", {{Battle::FlagCloth(), {.roughness = 1, .emission = {0.3f, 0.03f, 0.02f}, .doubleSided = true}}}}}));
+                  EncodeGlb({{"Cloth",
+                              {{Battle::FlagCloth(),
+                                {.roughness = 1, .emission = {0.3f, 0.03f, 0.02f}, .doubleSided = true}}}}}));
     });
 }
 

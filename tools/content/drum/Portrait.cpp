@@ -77,7 +77,8 @@ Picture Portrait(std::vector<Sitter> sitters, glm::vec2 view, int pixels) {
     std::vector<float> depths(static_cast<std::size_t>(size) * size, 1e9f);
     for (Sitter& sitter : sitters) {
         Mesh& mesh = sitter.mesh.Move(-(low + high) / 2.0f);
-        mesh.Scale(0.94f * static_cast<float>(size) / std::max(high.x - low.x, high.y - low.y)).Move(glm::vec3(static_cast<float>(size) / 2));
+        mesh.Scale(0.94f * static_cast<float>(size) / std::max(high.x - low.x, high.y - low.y))
+            .Move(glm::vec3(static_cast<float>(size) / 2));
         for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
             const auto corner = [&](std::size_t n) { return mesh.vertices[mesh.indices[i + n]]; };
             DrawTriangle(sitter, corner(0), corner(1), corner(2), picture, depths);
