@@ -8,6 +8,7 @@
 #include "engine/scene/Time.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace Engine {
@@ -80,7 +81,7 @@ void Audio::OnPhase(Phase phase) {
 
 void Audio::MixLoopback(double seconds) {
     m_Owed += seconds * kMixRate;
-    const auto frames = static_cast<std::size_t>(m_Owed + 0.5);
+    const auto frames = static_cast<std::size_t>(std::max(0L, std::lround(m_Owed)));
     m_Owed -= static_cast<double>(frames);
     m_Mix.resize(m_Mix.size() + 2 * frames);
     m_Device->Mix(std::span(m_Mix).last(2 * frames));
