@@ -69,6 +69,7 @@ const std::pair<std::string_view, Command> kCommands[] = {
     {"click-at",     [](auto& app, auto in) { app.visitor.ClickAt(in.TakePlace()); }},
     {"drag",         [](auto& app, auto in) { const Vec2 to = in.TakePlace(); app.visitor.Drag(in.TakePlace(), to); }},
     {"wheel",        [](auto& app, auto in) { app.visitor.Wheel(static_cast<int>(in.TakeNumber())); }},
+    {"click-object", [](auto& app, auto in) { app.visitor.ClickObject(in.Rest()); }},
     {"click-web",    [](auto& app, auto in) { app.visitor.ClickWeb(in.Rest()); }},
     {"type",         [](auto& app, auto in) { app.visitor.Type(in.Rest()); }},
     {"key",          PressKey},

@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "engine/input/Input.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Json.h"
 #include "engine/scene/Scenes.h"
@@ -245,6 +246,15 @@ Vec2 Visitor::FindInPage(std::string_view selector) {
     });
     const Vec2 inPage = Base::FromValue<Vec2>(Json::Parse(answer->value), Base::FieldContext::Mode::Strict);
     return {page->Frame().x + inPage.x, page->Frame().Max().y - inPage.y};
+}
+
+void Visitor::ClickObject(std::string_view path) {
+    Wait(path);
+    const Vec3 point = Camera::Main()->WorldToScreen(Sight::FindVisible(path)->Position());
+    if (point.z <= 0 || !Rect{0, 0, Screen::Size().x, Screen::Size().y}.Contains(Vec2(point))) {
+        throw Base::Error(Base::Format("{0} is out of sight", path));
+    }
+    ClickPixel(Vec2(point));
 }
 
 void Visitor::WaitWeb(std::string_view selector) {

@@ -31,6 +31,8 @@ public:
 
     void MoveTo(Engine::Vec2 place);
     void ClickAt(Engine::Vec2 place);
+    /// Where the main camera shows that object of the scene; no panel may be in the way.
+    void ClickObject(std::string_view path);
     void Drag(Engine::Vec2 from, Engine::Vec2 to);
     /// Positive is away from the visitor.
     void Wheel(int notches);

@@ -1,0 +1,113 @@
+#include "app/battle/timeline/SituationTLManager.h"
+#include "app/shell/services/GameFacade.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/timeline/Director.h"
+#include "framework/resource/host/ResourceComp.h"
+#include "tests/journeys/player/Journey.h"
+#include "tests/journeys/player/Sight.h"
+
+#include <gtest/gtest.h>
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+
+class BattleJourney : public testing::Test {
+protected:
+    void SetUp() override {
+        app.Launch();
+        Play("include steps/battle-enter.drive");
+    }
+    void TearDown() override { app.Quit(); }
+
+    void Play(const std::string& lines) { Journey("lines", lines).Play(app); }
+    void OpenBattle(int index) {
+        Play("click Button_RestoreScene\nclick scenesBtns/Battle" + std::to_string(index) + "\nclick Button_Hide");
+    }
+    /// The list of battles must be open.
+    void WaitForDownload(int index) {
+        app.visitor.WaitGone("scenesBtns/Battle" + std::to_string(index) + "/LoadingInfo");
+    }
+
+    static const Director& Timeline() { return *Scenes::FindComponent<GM::SituationTLManager>()->SituationDirector(); }
+    static Vec3 Looking() { return Camera::Main()->Owner().Forward(); }
+    /// In degrees, to the right.
+    static float TurnFrom(Vec3 before) {
+        const Vec3 now = Looking();
+        return SignedAngle(glm::degrees(std::atan2(now.x, now.z) - std::atan2(before.x, before.z)));
+    }
+    static bool IsStored(const std::string& group) {
+        return GM::GameFacade::Resource()->GetResourceGroup(group)->Progress() >= 1;
+    }
+
+    AppUnderTest app;
+};
+
+TEST_F(BattleJourney, TheSandTableWaitsWhereItWasLeft) {
+    Play("include steps/sand-table.drive\nclick Button_TimePoints\nclick Button_TimePoints/Viewport/Rows/*2\nstep 5\n"
+         "click Button_RestoreScene\nwait sceneList/Button_Back");
+    WaitForDownload(0);
+    app.visitor.Step(0.2F);
+    const double left = Timeline().Time();
+    Play(
+        "click scenesBtns/Battle0\nclick Button_Hide\nclick MainPanel/Button_Return\nwait Button_RestoreScene\nstep 3");
+    EXPECT_NEAR(Timeline().Time(), left, 0.3);
+
+    Play("click Button_PlayOrPause\nstep 2");
+    EXPECT_NEAR(Timeline().Time(), left + 2, 0.4);
+}
+
+TEST_F(BattleJourney, ADragTurnsTheViewWithinItsLimitsAndOnlyATapOpensAHotspot) {
+    Play("include steps/sand-table.drive");
+    OpenBattle(0);
+    const auto dragRight = [&] { Play("step 0.5\ndrag 0.25 0.5 0.75 0.5\nstep 0.5"); };
+
+    Vec3 before = Looking();
+    dragRight();
+    EXPECT_NEAR(TurnFrom(before), 64, 1) << "a tenth of a degree a pixel";
+
+    Play("click MainPanel/points/*1\nstep 0.5");
+    before = Looking();
+    dragRight();
+    EXPECT_NEAR(TurnFrom(before), 40, 1) << "the second view point is a limited one";
+
+    Play("click MainPanel/points/*0\nstep 0.5");
+    const Vec3 marker = Camera::Main()->WorldToScreen(Sight::FindVisible("Hotspots/Road")->Position());
+    const Vec2 place{marker.x / 1280, 1 - marker.y / 720};
+    app.visitor.Drag(place - Vec2(0.02F, 0), place);
+    app.visitor.Step(0.5F);
+    EXPECT_EQ(Sight::FindVisible("HotspotPanel"), nullptr);
+    Play("click-object Hotspots/Road\nwait-web h1\nkey back\nwait-gone HotspotPanel\nclick MainPanel/Button_Return");
+}
+
+TEST_F(BattleJourney, ABattleThatFailsToDownloadSaysSoAndTheOthersOpen) {
+    Play("allow-error 失败\nallow-error 资源组更新部分有错误\nservice-fail /Battle1002 error-page\n"
+         "include steps/sand-table.drive\nclick Button_RestoreScene\nwait-text 下载失败\nclick sceneList/Button_Back");
+    OpenBattle(4);
+    Play("service-ok\nclick MainPanel/Button_Return");
+    OpenBattle(1);
+}
+
+TEST_F(BattleJourney, LeavingOrQuittingInMidDownloadKeepsWhatHasArrived) {
+    Play("service-fail /Battle1003 stall\ninclude steps/sand-table.drive\nclick Button_RestoreScene\nwait "
+         "sceneList/Button_Back");
+    WaitForDownload(1);
+    Play("click sceneList/Button_Back\nclick SituationPanel/SafeArea/Button_Return\nwait-web #tonggu\n"
+         "click-web #xiangjiangbattle\ninclude steps/sand-table.drive\nstep 1\nrelaunch\n"
+         "include steps/home.drive\nservice-ok\nclick-web #xiangjiangbattle");
+    app.visitor.WaitUntil("the size question or the start panel",
+                          [] { return Sight::ShowsText("需要下载") || Sight::ShowsText("走进沙盘"); });
+    EXPECT_TRUE(IsStored("Battle1001"));
+    EXPECT_TRUE(IsStored("Battle1002"));
+    EXPECT_FALSE(IsStored("Battle1003"));
+    if (Sight::ShowsText("需要下载")) {
+        Play("include steps/allow-download.drive");
+    }
+    Play("include steps/sand-table.drive");
+    OpenBattle(2);
+}
+
+} // namespace
+} // namespace Testing
