@@ -8,11 +8,13 @@
 #include "app/drum/states/StoryPState.h"
 #include "app/shell/services/EscapeKeyListener.h"
 #include "app/shell/services/GMConstant.h"
+#include "app/shell/services/GMUtility.h"
 #include "app/shell/services/SoundExtension.h"
 #include "app/shell/services/tables/DataTableExtension.h"
 #include "app/ui/entity/EntityExtension.h"
 #include "framework/host/ObjectPoolComp.h"
 #include "framework/presentation/host/entity/EntityComp.h"
+#include "framework/resource/host/ResourceComp.h"
 
 namespace GM {
 namespace {
@@ -63,6 +65,16 @@ void EditDrumProcedure::OnLeave(bool /*isShutdown*/) {
 
 void EditDrumProcedure::ReadTexts(ConfigLoad& load) {
     load.Read("DrumInfo", "铜鼓UI文本文档", m_DrumUIInfo);
+}
+
+void EditDrumProcedure::LoadVideo(const std::string& videoName) {
+    const auto onSuccess = [videoName](const auto&...) { ZellDebug::Log("加载视频 '{0}' 成功", videoName); };
+    const auto onFailure = [videoName](const std::string& assetName, auto /*status*/, const std::string& error,
+                                       const Base::UserData&) {
+        ZellDebug::LogWarning("无法从资源 '{1}' 加载视频 '{0}' ,错误原因 '{2}'.", videoName, assetName, error);
+    };
+    GameFacade::Resource()->LoadAsset(GMUtility::Asset::GetVideoAsset(videoName),
+                                      ZellFramework::LoadAssetCallbacks(onSuccess, onFailure));
 }
 
 void EditDrumProcedure::SetStory(int step) {

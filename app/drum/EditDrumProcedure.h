@@ -47,6 +47,9 @@ public:
 
     void ReadTexts(ConfigLoad& load);
 
+    /// Fetches a video ahead of its use, and logs how that went.
+    static void LoadVideo(const std::string& videoName);
+
     /// A negative step is stored as 0.
     void SetStory(int step);
     [[nodiscard]] int GetStory() const;

@@ -1,6 +1,8 @@
 #include "app/drum/model/DrumEntities.h"
 
 #include "app/shell/services/GameFacade.h"
+#include "app/ui/unit/StateLookup.h"
+#include "framework/host/FsmComp.h"
 
 namespace GM {
 
@@ -36,6 +38,32 @@ void BaseDrum::OnHide(bool isShutdown, const Base::UserData& userData) {
     if (m_DrumController && !isShutdown) {
         m_DrumController->Reset();
     }
+    if (GameFacade::Fsm() && m_UnitStateFsm && !m_UnitStateFsm->IsDestroyed()) {
+        GameFacade::Fsm()->DestroyFsm(m_UnitStateFsm);
+    }
+    m_UnitStateFsm = nullptr;
+}
+
+void BaseDrum::InitUnitStateFsm() {
+    if (!m_UnitStateFsm) {
+        m_UnitStateFsm = GameFacade::Fsm()->CreateFsm<BaseDrum>(
+            std::to_string(std::hash<const void*>()(this)), this,
+            ZellFramework::MakeStates<BaseDrum, DefaultDrumState, TopScaleDrumState, BottomScaleDrumState,
+                                      BodyScaleDrumState>());
+    }
+    ChangeUnitState<DefaultDrumState>();
+}
+
+void BaseDrum::ChangeUnitState(Base::Type stateType) {
+    StateLookup::Change(Machine(), stateType, Base::Type::Of<DefaultDrumState>());
+}
+
+bool BaseDrum::HasUnitState(Base::Type stateType) const {
+    return static_cast<bool>(StateLookup::Find(Machine(), stateType));
+}
+
+ZellFramework::IFsm<BaseDrum>& BaseDrum::Machine() const {
+    return StateLookup::Require(m_UnitStateFsm, Name());
 }
 
 void DrumPiece::OnShow(const Base::UserData& userData) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/drum/model/DrumController.h"
+#include "app/drum/model/DrumStates.h"
 #include "app/drum/model/PieceControllers.h"
 #include "app/ui/entity/BaseEntity.h"
 
@@ -13,11 +14,37 @@ public:
     /// Null if the model has none, which is logged.
     [[nodiscard]] DrumController* GetDrumController() const { return m_DrumController; }
 
+    /// Gives the drum a machine of its own until it is hidden, and enters DefaultDrumState. The workshop needs none.
+    void InitUnitStateFsm();
+    [[nodiscard]] ZellFramework::IFsm<BaseDrum>* Fsm() const { return m_UnitStateFsm; }
+    [[nodiscard]] static Base::Type GetNextUnitState() { return Base::Type::Of<DefaultDrumState>(); }
+
+    // A class given to these also stands for those derived from it. They throw while there is no machine.
+
+    /// DefaultDrumState stands in for a state that the machine lacks.
+    void ChangeUnitState(Base::Type stateType);
+    template <class State>
+    void ChangeUnitState() {
+        ChangeUnitState(Base::Type::Of<State>());
+    }
+    template <class State>
+    [[nodiscard]] bool HasUnitState() const {
+        return HasUnitState(Base::Type::Of<State>());
+    }
+    template <class State>
+    [[nodiscard]] bool JudgeCurrentState() const {
+        return dynamic_cast<const State*>(Machine().CurrentState()) != nullptr;
+    }
+
     void OnShow(const Base::UserData& userData) override;
     void OnHide(bool isShutdown, const Base::UserData& userData) override;
 
 private:
+    [[nodiscard]] ZellFramework::IFsm<BaseDrum>& Machine() const;
+    [[nodiscard]] bool HasUnitState(Base::Type stateType) const;
+
     Base::Ref<DrumController> m_DrumController;
+    Base::Ref<ZellFramework::IFsm<BaseDrum>> m_UnitStateFsm;
 };
 
 /// A figure or an ear. It is highlighted from when it is shown, and finds its pose when it is attached to the drum.

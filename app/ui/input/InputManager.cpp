@@ -112,6 +112,12 @@ bool InputManager::GetMouseBtnUp(int keyID) const {
     return action != nullptr && action->WasReleasedThisFrame();
 }
 
+float InputManager::GetScrollValue(Vec2 oP1, Vec2 oP2, Vec2 nP1, Vec2 nP2) {
+    constexpr float kLeastChange = 3;
+    const float change = glm::distance(nP1, nP2) - glm::distance(oP1, oP2);
+    return std::abs(change) >= kLeastChange ? ZoomStep(change) : 0;
+}
+
 void InputManager::RaiseWithFingers(const Base::Signal<Vec2, Vec2>& signal) const {
     const auto& touch = m_InputActions->Touch();
     signal.Raise(touch.PrimaryFingerPosition().Value(), touch.SecondaryFingerPosition().Value());

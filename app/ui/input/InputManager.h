@@ -34,6 +34,9 @@ public:
     [[nodiscard]] bool GetMouseBtn(int keyID) const;
     [[nodiscard]] bool GetMouseBtnUp(int keyID) const;
 
+    /// The zoom step for two fingers that went from the old positions to the new, ignoring changes under 3 pixels.
+    [[nodiscard]] static float GetScrollValue(Engine::Vec2 oP1, Engine::Vec2 oP2, Engine::Vec2 nP1, Engine::Vec2 nP2);
+
     /// These three are only remembered.
     void SetEnableInput(bool enabled) { m_EnableInput = enabled; }
     void SetInputMode(InputMode mode) { m_InputMode = mode; }

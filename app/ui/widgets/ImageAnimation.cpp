@@ -4,6 +4,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Log.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RawImage.h"
 
@@ -30,6 +31,25 @@ void ImageAnimation::CaculatePicNum() {
             return entry.path().extension() != ".meta";
         }));
     }
+}
+
+Engine::Routine ImageAnimation::WaitForFrame() {
+    while (!std::exchange(m_Next, nullptr)) {
+        co_await Engine::NextFrame();
+    }
+    co_await Engine::Seconds(m_Speed);
+}
+
+Engine::Routine ImageAnimation::LoadSamples(int index, float x) {
+    constexpr int kLastSample = 5;
+    do {
+        co_await Engine::NextFrame();
+        const auto sample =
+            Engine::Assets::Load<Engine::Template>(Base::Format("Assets/Resources/CSample{0}.template", index));
+        Engine::SceneObject* object = Engine::Instantiate(*sample);
+        object->SetPosition({x, 0, 0});
+        object->SetRotation(glm::identity<glm::quat>());
+    } while (++index <= kLastSample);
 }
 
 void ImageAnimation::OnCreate() {

@@ -110,6 +110,24 @@ void ExpectJoined(SceneObject& ear, const DrumController& drum) {
     EXPECT_GT(bow, 0.03F);
 }
 
+TEST_F(DrumEntities, ADrumsOwnMachineLastsUntilItIsHidden) {
+    BaseDrum& drum = Show<BaseDrum>(std::make_shared<DrumData>(GenerateSerialId(), 10001, 0));
+    EXPECT_ANY_THROW(drum.ChangeUnitState<TopScaleDrumState>());
+    drum.InitUnitStateFsm();
+    drum.ChangeUnitState<TopScaleDrumState>();
+    EXPECT_TRUE(drum.JudgeCurrentState<TopScaleDrumState>());
+
+    class Unlisted : public BaseDrumState {};
+    EXPECT_FALSE(drum.HasUnitState<Unlisted>());
+    drum.ChangeUnitState<Unlisted>();
+    EXPECT_TRUE(drum.JudgeCurrentState<DefaultDrumState>());
+
+    const Base::Ref machine = drum.Fsm();
+    GameFacade::Entity()->HideAllLoadedEntities();
+    EXPECT_EQ(drum.Fsm(), nullptr);
+    EXPECT_TRUE(!machine || machine->IsDestroyed());
+}
+
 TEST_F(DrumEntities, EveryTypeTakesEveryPieceOnItsSurfaceAtTheExtremeSizes) {
     for (int type = 0; type < kTypes; ++type) {
         for (const Vec3 size : {Vec3(-1), Vec3(1), Vec3(1, -1, 1), Vec3(-1, 1, -1)}) {
