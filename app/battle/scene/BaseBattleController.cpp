@@ -2,6 +2,7 @@
 
 #include "app/battle/FPSDisplay.h"
 #include "app/battle/scene/UIVirtualTouchZone.h"
+#include "app/ui/scene/LookAtTartgetTool.h"
 #include "engine/animation/VirtualCamera.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -77,6 +78,10 @@ void HotspotBattleController::Init() {
     for (const HotspotInfo& hotspot : m_HotspotInfos) {
         if (hotspot.target) {
             hotspot.target->GetOrAdd<CEventPoint>()->m_HotSpotInfo = hotspot;
+            // Left alone, a marker faces the first camera that there is, which is the launcher's.
+            for (LookAtTartgetTool* marker : hotspot.target->FindAllInChildren<LookAtTartgetTool>()) {
+                marker->SetTarget(&m_MainCamera->Owner());
+            }
         }
     }
     ChangeCameraPosition(0);

@@ -75,6 +75,8 @@ TEST_F(BattleJourney, ADragTurnsTheViewWithinItsLimitsAndOnlyATapOpensAHotspot) 
 
     Play("click MainPanel/points/*0\nstep 0.5");
     const Vec3 marker = Camera::Main()->WorldToScreen(Sight::FindVisible("Hotspots/Road")->Position());
+    EXPECT_GT(glm::dot(Sight::FindVisible("Hotspots/Road/Face")->Forward(), Looking()), 0.8F)
+        << "its title is not mirrored";
     const Vec2 place{marker.x / 1280, 1 - marker.y / 720};
     app.visitor.Drag(place - Vec2(0.02F, 0), place);
     app.visitor.Step(0.5F);
