@@ -4,8 +4,16 @@
 #include "app/shell/services/CustomDataComp.h"
 #include "app/shell/services/EscapeKeyListener.h"
 #include "app/shell/services/GameFacade.h"
+#include "framework/host/FacadeComp.h"
+#include "framework/resource/host/ResourceComp.h"
 
 namespace GM {
+
+void LauncherProcedure::InitCurrentVariant() {
+    if (!GameFacade::Facade()->EditorResourceMode()) {
+        GameFacade::Resource()->SetCurrentVariant("");
+    }
+}
 
 void LauncherProcedure::OnEnter() {
     ZellDebug::Log("Pro >> Launcher...");

@@ -39,6 +39,11 @@ void AsyncUpdateResHelper::OnFileStored(const std::string& name) {
     ZellDebug::Log("'{0}' 资源更新完成", name);
 }
 
+void AsyncUpdateResHelper::OnStrayFileStored(const std::string& name) {
+    OnFileStored(name);
+    ZellDebug::LogWarning(" '{0}' 资源更新完成,但不归属本辅助器", name);
+}
+
 void AsyncUpdateResHelper::OnFileFailed(const std::string& name) {
     ZellDebug::Log("'{0}' 资源下载失败,标记状态", name);
 }

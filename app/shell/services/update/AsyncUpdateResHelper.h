@@ -21,6 +21,7 @@ private:
     void OnFileStarted(const std::string& name) override;
     void OnFileArrived(const std::string& name) override;
     void OnFileStored(const std::string& name) override;
+    void OnStrayFileStored(const std::string& name) override;
     void OnFileFailed(const std::string& name) override;
     void OnFileSettled() override;
 

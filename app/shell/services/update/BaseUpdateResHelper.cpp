@@ -103,8 +103,12 @@ void BaseUpdateResHelper::OnSuccess(Base::Object* /*sender*/, const ResourceUpda
         OnFileStored(e.Name);
         RefreshProgress();
     } else if (m_ResNames.contains(e.Name)) {
-        ZellDebug::LogWarning(" '{0}' 资源更新完成,但不归属本加载器", e.Name);
+        OnStrayFileStored(e.Name);
     }
+}
+
+void BaseUpdateResHelper::OnStrayFileStored(const std::string& name) {
+    ZellDebug::LogWarning(" '{0}' 资源更新完成,但不归属本加载器", name);
 }
 
 void BaseUpdateResHelper::OnFailure(Base::Object* /*sender*/, const ResourceUpdateFailureEventArgs& e) {

@@ -52,6 +52,8 @@ protected:
     virtual void OnFileStarted(const std::string& /*name*/) {}
     virtual void OnFileArrived(const std::string& /*name*/) {}
     virtual void OnFileStored(const std::string& /*name*/) {}
+    /// A file of the group was stored that this helper never saw start.
+    virtual void OnStrayFileStored(const std::string& name);
     virtual void OnFileFailed(const std::string& /*name*/) {}
     /// After a file has arrived and the owner has heard of it, or has failed for good.
     virtual void OnFileSettled() {}
