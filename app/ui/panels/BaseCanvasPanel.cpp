@@ -51,8 +51,8 @@ void BaseCanvasPanel::AddFont(const std::string& fontTag, std::shared_ptr<Font> 
     }
 }
 
-void BaseCanvasPanel::SetDefaultRichFont(std::shared_ptr<Font> mainFont) {
-    ReplaceFont(PanelFonts::Get().defaultRichFont, std::move(mainFont), "SetDefaultRichFont");
+void BaseCanvasPanel::SetDefaultRichTextFont(std::shared_ptr<Font> mainFont) {
+    ReplaceFont(PanelFonts::Get().defaultRichFont, std::move(mainFont), "SetDefaultRichTextFont");
 }
 
 int BaseCanvasPanel::Depth() const {

@@ -32,7 +32,7 @@ public:
     /// For rich texts with that tag. Adding a tag twice throws.
     static void AddFont(const std::string& fontTag, std::shared_ptr<Engine::UI::Font> font);
     /// For all other rich texts. None is logged and changes nothing.
-    static void SetDefaultRichFont(std::shared_ptr<Engine::UI::Font> mainFont);
+    static void SetDefaultRichTextFont(std::shared_ptr<Engine::UI::Font> mainFont);
 
     /// The sorting order that its canvas has now, and the one that its template gave it.
     [[nodiscard]] int Depth() const;

@@ -33,7 +33,7 @@ void InstallFont(const std::string& tag, const FontAsset& font) {
 void InstallRichFont(const std::string& tag, const FontAsset& font) {
     BaseCanvasPanel::AddFont(tag, font);
     if (tag == kMainFontTag) {
-        BaseCanvasPanel::SetDefaultRichFont(font);
+        BaseCanvasPanel::SetDefaultRichTextFont(font);
     }
 }
 

@@ -106,10 +106,10 @@ TEST_F(BaseCanvasPanelTest, TextsGetFontsByTagUntilTheFrameworkGoes) {
     GameFacade::UI()->AddFont("Font0", body);
     GameFacade::UI()->AddFont("Font1", title);
     BaseCanvasPanel::AddFont("Font0", title);
-    BaseCanvasPanel::SetDefaultRichFont(body);
+    BaseCanvasPanel::SetDefaultRichTextFont(body);
     EXPECT_THROW(BaseCanvasPanel::AddFont("Font0", body), Base::Error);
-    BaseCanvasPanel::SetDefaultRichFont(nullptr);
-    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("SetDefaultRichFont:参数字库为null"));
+    BaseCanvasPanel::SetDefaultRichTextFont(nullptr);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("SetDefaultRichTextFont:参数字库为null"));
 
     const BaseCanvasPanel& panel = OpenJson(R"({"components": {"BaseCanvasPanel": {}}, "children": [
         {"tag": "Font0", "active": false, "components": {"Text": {}}}, {"tag": "Player", "components": {"Text": {}}},
