@@ -45,6 +45,23 @@ Value Group(std::string_view name, std::vector<Value> children) {
     return Value::Map({{"name", name}, {"children", Value::List(std::move(children))}});
 }
 
+/// Without the clear rows above and below what is centred in it.
+Picture Trimmed(const Picture& picture) {
+    int margin = picture.Height() / 2 - 1;
+    for (int y = 0; y < margin; ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            margin = picture.At(x, y).a > 0 ? y : margin;
+        }
+    }
+    Picture trimmed(picture.Width(), picture.Height() - 2 * margin);
+    for (int y = 0; y < trimmed.Height(); ++y) {
+        for (int x = 0; x < trimmed.Width(); ++x) {
+            trimmed.At(x, y) = picture.At(x, y + margin);
+        }
+    }
+    return trimmed;
+}
+
 ModelNode Matt(std::string name, Mesh mesh) {
     return {std::move(name), {{std::move(mesh), {.roughness = 1}}}};
 }
@@ -210,8 +227,9 @@ void Diorama::Write(Job& job, std::string_view scene, std::string_view controlle
     SandTable::WriteDocument(job, Format("Assets/GameMain/Templates/Battle/{0}/Diorama.template", scene), root);
 
     for (const Vignette& vignette : m_Vignettes) {
-        job.Write(Format("Streaming/Web/Hotspots/{0}.png", vignette.name),
-                  EncodePng(Portrait({{.mesh = CutOut(vignette), .bronze = false}}, {24, -28 - vignette.yaw}, 640)));
+        job.Write(
+            Format("Streaming/Web/Hotspots/{0}.png", vignette.name),
+            EncodePng(Trimmed(Portrait({{.mesh = CutOut(vignette), .bronze = false}}, {24, -28 - vignette.yaw}, 800))));
     }
 }
 

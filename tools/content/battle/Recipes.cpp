@@ -143,7 +143,7 @@ Diorama Guanghuapu() {
     scene.View({-5, -20}, 5, {11, 6}, Free, Facing(Point, -30), {3.5f, -7});
     scene.Hotspot("Village", "光华铺村", {14, 8}, 8, 18);
     scene.View({-12, 28}, 3, {-20, 22}, Limited, Facing(Point, 0), {-19, 20});
-    scene.Hotspot("TenthRegiment", "第10团阵地", {-20, 22}, 3, 7);
+    scene.Hotspot("TenthRegiment", "第10团阵地", {-20, 22}, 2.5f, 6);
     scene.View({-24, -18.5f}, 2.4f, {-19, -14}, Free, Facing(Stand, 80), {-20.5f, -12});
     scene.Hotspot("Bugler", "司号员", {-19, -14}, 2.8f, 2.6f);
     ManTrench(scene, kTrench);
@@ -211,7 +211,7 @@ Diorama Jieshou() {
                       return glm::mix(Rgb(0x4F8A8C), bank, glm::smoothstep(0.3f, 0.6f, land(p)));
                   });
     scene.View({20, -13}, 4.5f, {3, 0}, Free, Facing(Point, -80), {21, -2.5f});
-    scene.Hotspot("Pontoon", "浮桥", {3, 0}, 5, 8);
+    scene.Hotspot("Pontoon", "浮桥", {3, 0}, 3.4f, 8);
     scene.View({39, -6}, 2.2f, {30, 0}, Limited, Facing(Point, -110), {32, 2.6f});
     scene.Hotspot("Column", "军委纵队", {30, 0}, 3, 6);
     scene.View({-19, -7}, 3.8f, {-31, 12}, Free, Facing(Point, 120), {-25, 5});
@@ -253,9 +253,9 @@ Diorama Rearguard() {
         },
         [](vec2 p) { return Soil(p, 0x55684E, 0x7E8064, 0xA8987A, OnRoad(p) + Near(glm::distance(p, kFire), 5)); });
     scene.View({-12, -11.5f}, 2.2f, kFire, Free, Facing(Stand, 150), {-11.5f, 0});
-    scene.Hotspot("Fujian", "闽西子弟", kFire, 2.6f, 4);
+    scene.Hotspot("Fujian", "闽西子弟", kFire, 1.9f, 4);
     scene.View({21, -2}, 3.2f, kLookout, Limited, Facing(Stand, -60), {18.8f, 4.6f});
-    scene.Hotspot("Commander", "陈树湘", kLookout, 2.9f, 2.8f);
+    scene.Hotspot("Commander", "陈树湘", kLookout, 2.7f, 2.8f);
     scene.View({-3, 9}, 3, {4, 25}, Free, Facing(Point, 40), {-0.5f, 17});
     scene.Hotspot("Breakout", "突围山路", {4, 25}, 3.6f, 6);
     scene.Put(Firewood(), kFire);
