@@ -10,6 +10,8 @@
 #include "engine/ui/Font.h"
 #include "framework/resource/host/ResourceComp.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <thread>
 
@@ -19,6 +21,14 @@ namespace {
 /// These start the components and read the configuration, and have nothing to show. Left undrawn, they let the slow
 /// first picture fall inside the home screen's opening delay.
 constexpr int kSetUpFrames = 6;
+
+/// By default every loader thread gets a heap of its own, and ever larger blocks stay in those heaps, so that the app
+/// grows from visit to visit. A lower threshold saves more, but made a visit three times as slow.
+void LimitHeaps() {
+    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MMAP_THRESHOLD, 8'000'000);
+    mallopt(M_TRIM_THRESHOLD, 33'000'000);
+}
 
 /// What the app can show before it has any resource.
 std::shared_ptr<Engine::AssetStore> OpenBuiltInAssets(const AppOptions& options) {
@@ -37,6 +47,7 @@ std::shared_ptr<Engine::AssetStore> OpenBuiltInAssets(const AppOptions& options)
 App::App(const AppOptions& options) : m_Runtime(options.PrepareSettings()) {
     RegisterAllTypes();
 
+    LimitHeaps();
     const std::string& firstScene = Engine::Application::Settings().firstScenes.front();
     Engine::Assets::Mount(OpenBuiltInAssets(options));
     if (Engine::Assets::Locate(firstScene) == nullptr) {
