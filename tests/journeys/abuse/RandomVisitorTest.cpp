@@ -52,7 +52,7 @@ public:
 
 private:
     int Below(std::size_t limit) { return static_cast<int>(m_Random() % limit); }
-    bool Chance(double probability) { return std::bernoulli_distribution(probability)(m_Random); }
+    bool Chance(double probability) { return std::bernoulli_distribution(std::min(probability, 1.0))(m_Random); }
     Vec2 Anywhere() { return Vec2{Below(1000), Below(1000)} / 1000.0F; }
     static Vec2 ToPlace(Vec2 pixel) { return {pixel.x / Screen::Size().x, 1 - pixel.y / Screen::Size().y}; }
 
