@@ -16,6 +16,7 @@ public:
     std::shared_ptr<Texture> texture;
     std::optional<Rect> rect; ///< In pixels from the bottom left; none for the whole texture.
     Vec4 border{0};           ///< Left, bottom, right and top, in pixels: what slicing does not stretch.
+    Vec2 pivot{0.5F};         ///< What lies on a SpriteRenderer's object, from 0 to 1. The UI has pivots of its own.
 
     /// In pixels.
     [[nodiscard]] Vec2 Size() const { return rect ? rect->Size() : TextureSize(); }
@@ -29,6 +30,7 @@ public:
         fields("texture", texture);
         fields("rect", rect);
         fields("border", border);
+        fields("pivot", pivot);
     }
 
 private:

@@ -15,12 +15,13 @@ const Mesh* SpriteRenderer::CurrentMesh(const Camera*) {
         m_QuadLook = m_Look;
         const Vec2 size = LocalSize() * Vec2(m_Look.flipX ? -1 : 1, m_Look.flipY ? -1 : 1);
         const Rect uv = m_Look.sprite->Uv();
+        const Vec3 offset(Vec2(0.5F) - m_Look.sprite->pivot, 0);
         m_Quad.Edit([&](MeshData& quad) {
             quad = MeshData::Of(Shape::Quad);
             quad.subMeshes = {{0, 6}};
             quad.colors.assign(4, ToPixel(m_Look.color.ToVec4()));
             for (std::size_t corner = 0; corner < 4; ++corner) {
-                quad.positions[corner] *= Vec3(size, 1);
+                quad.positions[corner] = (quad.positions[corner] + offset) * Vec3(size, 1);
                 quad.uvs[corner] = uv.Min() + quad.uvs[corner] * uv.Size();
             }
         });

@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-/// A picture in the scene: unlit, two-sided and centred on its object, in its x and y.
+/// A picture in the scene: unlit, two-sided, in its object's x and y, with the sprite's pivot on the object.
 class SpriteRenderer final : public Renderer {
 public:
     [[nodiscard]] const std::shared_ptr<Sprite>& GetSprite() const { return m_Look.sprite; }

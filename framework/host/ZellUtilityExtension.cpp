@@ -98,9 +98,10 @@ std::shared_ptr<Texture> DeCompress(Texture& source) {
     return std::make_shared<Texture>(source.ReadPixels());
 }
 
-std::shared_ptr<Sprite> ToSprite(std::shared_ptr<Texture> tex, std::optional<Rect> newRect) {
+std::shared_ptr<Sprite> ToSprite(std::shared_ptr<Texture> tex, std::optional<Rect> newRect, Vec2 pivot) {
     auto sprite = std::make_shared<Sprite>(std::move(tex));
     sprite->rect = newRect;
+    sprite->pivot = pivot;
     return sprite;
 }
 

@@ -56,9 +56,10 @@ void TableText(Engine::UI::Text& text, std::string_view content);
 
 /// A copy whose pixels are in memory.
 [[nodiscard]] std::shared_ptr<Engine::Texture> DeCompress(Engine::Texture& source);
-/// Over the whole texture, or a part of it in pixels. A sprite has no pivot: what shows it has.
+/// Over the whole texture, or a part of it in pixels. The pivot goes from 0 to 1.
 [[nodiscard]] std::shared_ptr<Engine::Sprite> ToSprite(std::shared_ptr<Engine::Texture> tex,
-                                                       std::optional<Engine::Rect> newRect = {});
+                                                       std::optional<Engine::Rect> newRect = {},
+                                                       Engine::Vec2 pivot = Engine::Vec2(0.5F));
 /// Scaled by nearest pixel, and opaque; `tex` itself for a ratio of 0 or less.
 [[nodiscard]] std::shared_ptr<Engine::Texture> TextureCut(const std::shared_ptr<Engine::Texture>& tex, float ratio);
 /// Scaled smoothly.

@@ -2,6 +2,14 @@
 
 namespace ZellFramework {
 
+IObjectPool<BaseObject>* IObjectPoolManager::CreateObjectPool(Base::Type objectType, bool allowMultiSpawn,
+                                                              const ObjectPoolSettings& settings) {
+    Require(objectType, "类型为null");
+    Require(objectType.DerivesFrom<BaseObject>(), "类型 '{0}' 无效", objectType);
+    auto pool = std::make_unique<IObjectPool<BaseObject>>(allowMultiSpawn, settings, objectType);
+    return static_cast<IObjectPool<BaseObject>*>(AddObjectPool(std::move(pool)));
+}
+
 std::vector<BaseObjectPool*> IObjectPoolManager::GetAllObjectPools(bool sort) const {
     std::vector<BaseObjectPool*> pools = GetObjectPools([](const BaseObjectPool&) { return true; });
     if (sort) {

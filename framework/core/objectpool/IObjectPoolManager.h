@@ -22,6 +22,15 @@ public:
     IObjectPool<T>* CreateMultiSpawnObjectPool(const ObjectPoolSettings& settings = {}) {
         return static_cast<IObjectPool<T>*>(AddObjectPool(std::make_unique<IObjectPool<T>>(true, settings)));
     }
+    /// For a type that is known only at run time. Find such a pool again by that type value.
+    IObjectPool<BaseObject>* CreateSingleSpawnObjectPool(Base::Type objectType,
+                                                         const ObjectPoolSettings& settings = {}) {
+        return CreateObjectPool(objectType, false, settings);
+    }
+    IObjectPool<BaseObject>* CreateMultiSpawnObjectPool(Base::Type objectType,
+                                                        const ObjectPoolSettings& settings = {}) {
+        return CreateObjectPool(objectType, true, settings);
+    }
 
     [[nodiscard]] int Count() const { return static_cast<int>(GetAllObjectPools().size()); }
     /// In the order of creation, or with `sort` by ascending priority.
@@ -40,7 +49,7 @@ public:
     [[nodiscard]] BaseObjectPool* GetObjectPool(Base::Type objectType, std::string_view name = {}) const;
     template <class T>
     [[nodiscard]] IObjectPool<T>* GetObjectPool(std::string_view name = {}) const {
-        return static_cast<IObjectPool<T>*>(GetObjectPool(Base::Type::Of<T>(), name));
+        return dynamic_cast<IObjectPool<T>*>(GetObjectPool(Base::Type::Of<T>(), name));
     }
 
     /// Releases all its objects, in use or not. False when there was no such pool.
@@ -58,6 +67,10 @@ public:
     /// What creating and destroying are made of.
     virtual BaseObjectPool* AddObjectPool(std::unique_ptr<BaseObjectPool> pool) = 0;
     virtual bool RemoveObjectPool(BaseObjectPool& pool) = 0;
+
+private:
+    IObjectPool<BaseObject>* CreateObjectPool(Base::Type objectType, bool allowMultiSpawn,
+                                              const ObjectPoolSettings& settings);
 };
 
 } // namespace ZellFramework

@@ -67,6 +67,8 @@ void BaseObjectPool::SetExpireTime(float seconds) {
 
 void BaseObjectPool::RegisterObject(Pooled<BaseObject> object, bool spawned) {
     Require(object, "对象池要创建的对象为空");
+    Require(object->GetType().DerivesFrom(m_ObjectType), "object pool '{0}' takes no {1}", FullName(),
+            object->GetType());
     Require(!Find(object->Target()), "object pool '{0}' holds the target of '{1}' already", FullName(), object->Name());
     if (spawned) {
         object->OnSpawn();

@@ -125,8 +125,9 @@ private:
 template <class T>
 class IObjectPool final : public BaseObjectPool {
 public:
-    IObjectPool(bool allowMultiSpawn, const ObjectPoolSettings& settings)
-        : BaseObjectPool(Base::Type::Of<T>(), allowMultiSpawn, settings) {}
+    /// `objectType` is T or a subclass, to which the pool then keeps.
+    IObjectPool(bool allowMultiSpawn, const ObjectPoolSettings& settings, Base::Type objectType = Base::Type::Of<T>())
+        : BaseObjectPool(objectType, allowMultiSpawn, settings) {}
 
     /// Adds an object, already handed out once if `spawned`. One that is not may be released at once, for capacity.
     void Register(Pooled<T> object, bool spawned) { RegisterObject(std::move(object), spawned); }

@@ -2,6 +2,7 @@
 
 #include "base/Bytes.h"
 #include "framework/core/Require.h"
+#include "framework/core/utility/Encoding.h"
 
 #include <bit>
 #include <cstring>
@@ -60,7 +61,7 @@ inline constexpr Reader<std::uint64_t> GetUInt64;
 inline constexpr Reader<float> GetSingle;
 inline constexpr Reader<double> GetDouble;
 
-/// Texts are UTF-8. The form with a buffer returns how many bytes it wrote.
+/// Texts are UTF-8; Encoding.h has the others. The form with a buffer returns how many bytes it wrote.
 [[nodiscard]] Base::Bytes GetBytes(std::string_view text);
 std::size_t GetBytes(std::string_view text, std::span<std::uint8_t> buffer, std::size_t startIndex = 0);
 [[nodiscard]] std::string GetString(Base::ByteView bytes);

@@ -229,8 +229,21 @@ IEntity* EntityManager::GetParentEntity(int childEntityId) const {
     return child->parentId ? Find(*child->parentId)->entity.Get() : nullptr;
 }
 
+int EntityManager::GetChildEntityCount(int parentEntityId) const {
+    return static_cast<int>(ChildrenOf(parentEntityId, "无法找到指定id '{0}'的实体").size());
+}
+
+IEntity* EntityManager::GetChildEntity(int parentEntityId) const {
+    const std::vector<IEntity*> children = ChildrenOf(parentEntityId, "无法找到指定id '{0}'的实体");
+    return children.empty() ? nullptr : children.front();
+}
+
 std::vector<IEntity*> EntityManager::GetChildEntities(int parentEntityId) const {
-    const InfoPtr parent = Get(parentEntityId, "无法找到指定id '{0}'的实体.");
+    return ChildrenOf(parentEntityId, "无法找到指定id '{0}'的实体.");
+}
+
+std::vector<IEntity*> EntityManager::ChildrenOf(int parentEntityId, std::string_view textIfNone) const {
+    const InfoPtr parent = Get(parentEntityId, textIfNone);
     EntityInfos children;
     for (const int childId : parent->childIds) {
         children.push_back(Find(childId));

@@ -44,6 +44,8 @@ public:
     void HideAllLoadingEntities() override { CancelAllLoads(); }
 
     [[nodiscard]] IEntity* GetParentEntity(int childEntityId) const override;
+    [[nodiscard]] int GetChildEntityCount(int parentEntityId) const override;
+    [[nodiscard]] IEntity* GetChildEntity(int parentEntityId) const override;
     [[nodiscard]] std::vector<IEntity*> GetChildEntities(int parentEntityId) const override;
     void AttachEntity(int childEntityId, int parentEntityId, const Base::UserData& userData) override;
     void DetachEntity(int childEntityId, const Base::UserData& userData) override;
@@ -63,6 +65,7 @@ private:
     [[nodiscard]] InfoPtr Find(int entityId) const;
     /// Throws the text, a format for the id, when it is not shown.
     [[nodiscard]] InfoPtr Get(int entityId, std::string_view textIfNone) const;
+    [[nodiscard]] std::vector<IEntity*> ChildrenOf(int parentEntityId, std::string_view textIfNone) const;
 
     /// With an idle instance, or else with a new one made from the asset.
     void InternalShowEntity(const ShowEntityRequest& request, Base::Ref<InstanceObject> instance,

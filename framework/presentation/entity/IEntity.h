@@ -1,13 +1,13 @@
 #pragma once
 
 #include "base/UserData.h"
+#include "framework/presentation/common/InstancePoolOwner.h"
 
 #include <string>
 #include <vector>
 
 namespace ZellFramework {
 
-class BaseObjectPool;
 class IEntityGroup;
 
 /// An entity as the manager drives it: OnInit and OnShow; OnHide; and OnRecycle at the next tick. Any hook may show,
@@ -72,13 +72,11 @@ public:
 };
 
 /// Entities of one kind, with a pool of idle instances of their own.
-class IEntityGroup : public IEntitySet {
+class IEntityGroup : public IEntitySet, public InstancePoolOwner {
 public:
     [[nodiscard]] virtual const std::string& Name() const = 0;
     [[nodiscard]] virtual IEntityGroupHelper* Helper() const = 0;
 
-    /// For its settings: the release interval, capacity, expire time and priority.
-    [[nodiscard]] virtual BaseObjectPool& InstancePool() const = 0;
     void SetEntityInstanceLocked(const Base::UserData& entityInstance, bool locked);
     void SetEntityInstancePriority(const Base::UserData& entityInstance, int priority);
 };

@@ -19,11 +19,13 @@ public:
     /// False when there is a group of that name already. Times are real seconds.
     virtual bool AddEntityGroup(const std::string& name, float instanceAutoReleaseInterval, int instanceCapacity,
                                 float instanceExpireTime, int instancePriority, IEntityGroupHelper* helper) = 0;
+    [[nodiscard]] int EntityGroupCount() const { return static_cast<int>(GetAllEntityGroups().size()); }
     [[nodiscard]] bool HasEntityGroup(std::string_view name) const { return GetEntityGroup(name) != nullptr; }
     /// Null for an unknown name.
     [[nodiscard]] virtual IEntityGroup* GetEntityGroup(std::string_view name) const = 0;
     [[nodiscard]] virtual std::vector<IEntityGroup*> GetAllEntityGroups() const = 0;
 
+    [[nodiscard]] std::vector<IEntity*> GetAllLoadedEntities() const { return GetAllEntities(); }
     [[nodiscard]] virtual std::vector<int> GetAllLoadingEntityIds() const = 0;
     [[nodiscard]] virtual bool IsLoadingEntity(int entityId) const = 0;
     [[nodiscard]] bool IsValidEntity(const IEntity* entity) const {
@@ -44,6 +46,9 @@ public:
 
     /// Null when it has none.
     [[nodiscard]] virtual IEntity* GetParentEntity(int childEntityId) const = 0;
+    [[nodiscard]] virtual int GetChildEntityCount(int parentEntityId) const = 0;
+    /// The first; null when it has none.
+    [[nodiscard]] virtual IEntity* GetChildEntity(int parentEntityId) const = 0;
     /// In the order of attaching.
     [[nodiscard]] virtual std::vector<IEntity*> GetChildEntities(int parentEntityId) const = 0;
 

@@ -35,13 +35,26 @@ public:
 
     [[nodiscard]] virtual ISoundGroup* SoundGroup() const = 0;
     [[nodiscard]] virtual int SerialId() const = 0;
-    /// Has the properties that do not depend on the group: time, loop, priority, pitch and the spatial ones.
     [[nodiscard]] virtual ISoundAgentHelper& Helper() const = 0;
 
     [[nodiscard]] bool IsPlaying() const { return Helper().IsPlaying(); }
     [[nodiscard]] float Length() const { return Helper().Length(); }
     [[nodiscard]] float Time() const { return Helper().Time(); }
+    void SetTime(float seconds) { Helper().SetTime(seconds); }
+    [[nodiscard]] bool Loop() const { return Helper().Loop(); }
+    void SetLoop(bool loop) { Helper().SetLoop(loop); }
     [[nodiscard]] int Priority() const { return Helper().Priority(); }
+    void SetPriority(int priority) { Helper().SetPriority(priority); }
+    [[nodiscard]] float Pitch() const { return Helper().Pitch(); }
+    void SetPitch(float pitch) { Helper().SetPitch(pitch); }
+    [[nodiscard]] float PanStereo() const { return Helper().PanStereo(); }
+    void SetPanStereo(float pan) { Helper().SetPanStereo(pan); }
+    [[nodiscard]] float SpatialBlend() const { return Helper().SpatialBlend(); }
+    void SetSpatialBlend(float blend) { Helper().SetSpatialBlend(blend); }
+    [[nodiscard]] float MaxDistance() const { return Helper().MaxDistance(); }
+    void SetMaxDistance(float distance) { Helper().SetMaxDistance(distance); }
+    [[nodiscard]] float DopplerLevel() const { return Helper().DopplerLevel(); }
+    void SetDopplerLevel(float level) { Helper().SetDopplerLevel(level); }
 
     /// The group's and the agent's own, combined.
     [[nodiscard]] bool Mute() const { return Helper().Mute(); }

@@ -59,6 +59,7 @@ public:
                                ISoundGroupHelper* helper) = 0;
     /// Gives the group one more agent.
     virtual void AddSoundAgentHelper(std::string_view soundGroupName, ISoundAgentHelper* soundAgentHelper) = 0;
+    [[nodiscard]] int SoundGroupCount() const { return static_cast<int>(GetAllSoundGroups().size()); }
     [[nodiscard]] bool HasSoundGroup(std::string_view name) const { return GetSoundGroup(name) != nullptr; }
     /// Null for an unknown name.
     [[nodiscard]] virtual ISoundGroup* GetSoundGroup(std::string_view name) const = 0;

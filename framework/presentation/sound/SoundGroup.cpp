@@ -44,17 +44,16 @@ bool SoundAgent::Start(int serialId, const Base::UserData& soundAsset, const Pla
 }
 
 void SoundAgent::Apply(const PlaySoundParams& params) {
-    ISoundAgentHelper& helper = Helper();
-    helper.SetTime(params.Time);
+    SetTime(params.Time);
     SetMuteInSoundGroup(params.MuteInSoundGroup);
-    helper.SetLoop(params.Loop);
-    helper.SetPriority(params.Priority);
+    SetLoop(params.Loop);
+    SetPriority(params.Priority);
     SetVolumeInSoundGroup(params.VolumeInSoundGroup);
-    helper.SetPitch(params.Pitch);
-    helper.SetPanStereo(params.PanStereo);
-    helper.SetSpatialBlend(params.SpatialBlend);
-    helper.SetMaxDistance(params.MaxDistance);
-    helper.SetDopplerLevel(params.DopplerLevel);
+    SetPitch(params.Pitch);
+    SetPanStereo(params.PanStereo);
+    SetSpatialBlend(params.SpatialBlend);
+    SetMaxDistance(params.MaxDistance);
+    SetDopplerLevel(params.DopplerLevel);
 }
 
 void SoundGroup::SetMute(bool mute) {

@@ -1,31 +1,34 @@
 #pragma once
 
+#include "framework/presentation/common/InstancePoolOwner.h"
 #include "framework/presentation/ui/UIEvents.h"
 
 namespace ZellFramework {
 
-class BaseObjectPool;
 class IObjectPoolManager;
 class IResourceAccess;
 
 /// Opens panels into groups, from an idle instance or by loading their asset, and recycles them a tick after they
 /// close. Look-ups go through the groups in the order of their creation. Main thread only.
-class IUIManager : public IUIPanelSet, public UIEvents {
+class IUIManager : public IUIPanelSet, public InstancePoolOwner, public UIEvents {
 public:
     virtual void SetObjectPoolManager(IObjectPoolManager* objectPoolManager) = 0;
     virtual void SetResourceManager(IResourceAccess* resourceManager) = 0;
     virtual void SetUIPanelHelper(IUIPanelHelper* uiPanelHelper) = 0;
 
-    /// For its settings, and to lock an instance or set its priority. Needs the object-pool manager.
-    [[nodiscard]] virtual BaseObjectPool& InstancePool() const = 0;
+    /// These, like the instance pool's settings, need the object-pool manager.
+    virtual void SetUIPanelInstanceLocked(const Base::UserData& uiPanelInstance, bool locked) = 0;
+    virtual void SetUIPanelInstancePriority(const Base::UserData& uiPanelInstance, int priority) = 0;
 
     /// False when there is a group of that name already.
     virtual bool AddUIGroup(const std::string& name, int depth, IUIGroupHelper* helper) = 0;
+    [[nodiscard]] int UIGroupCount() const { return static_cast<int>(GetAllUIGroups().size()); }
     [[nodiscard]] virtual bool HasUIGroup(std::string_view name) const = 0;
     /// Null for an unknown name.
     [[nodiscard]] virtual IUIGroup* GetUIGroup(std::string_view name) const = 0;
     [[nodiscard]] virtual std::vector<IUIGroup*> GetAllUIGroups() const = 0;
 
+    [[nodiscard]] std::vector<IUIPanel*> GetAllLoadedUIPanels() const { return GetAllUIPanels(); }
     [[nodiscard]] virtual std::vector<int> GetAllLoadingUIPanelSerialIds() const = 0;
     [[nodiscard]] virtual bool IsLoadingUIPanel(int serialId) const = 0;
     [[nodiscard]] virtual bool IsLoadingUIPanel(std::string_view uiPanelAssetName) const = 0;

@@ -39,6 +39,16 @@ void UIManager::SetUIPanelHelper(IUIPanelHelper* uiPanelHelper) {
     m_UIPanelHelper = uiPanelHelper;
 }
 
+void UIManager::SetUIPanelInstanceLocked(const Base::UserData& uiPanelInstance, bool locked) {
+    Require(uiPanelInstance, "SetUIPanelInstanceLocked：要设置是否被加锁的界面实例为null");
+    m_InstancePool->SetLocked(uiPanelInstance, locked);
+}
+
+void UIManager::SetUIPanelInstancePriority(const Base::UserData& uiPanelInstance, int priority) {
+    Require(uiPanelInstance, "SetUIPanelInstancePriority：要设置优先级的界面实例为null");
+    m_InstancePool->SetPriority(uiPanelInstance, priority);
+}
+
 bool UIManager::AddUIGroup(const std::string& name, int depth, IUIGroupHelper* helper) {
     Require(!name.empty(), "AddUIGroup:界面组名称为空");
     Require(helper, "AddUIGroup:界面组辅助器UIGroupHelper为null");

@@ -26,6 +26,8 @@ public:
     void SetResourceManager(IResourceAccess* resourceManager) override;
     void SetUIPanelHelper(IUIPanelHelper* uiPanelHelper) override;
     [[nodiscard]] BaseObjectPool& InstancePool() const override { return *m_InstancePool; }
+    void SetUIPanelInstanceLocked(const Base::UserData& uiPanelInstance, bool locked) override;
+    void SetUIPanelInstancePriority(const Base::UserData& uiPanelInstance, int priority) override;
 
     bool AddUIGroup(const std::string& name, int depth, IUIGroupHelper* helper) override;
     [[nodiscard]] bool HasUIGroup(std::string_view name) const override;

@@ -70,8 +70,11 @@ class IDataTable final : public Base::Object {
 public:
     explicit IDataTable(BaseDataTable& table) : m_Table(table) {}
 
-    /// For its name, its events, and to add or remove rows.
+    /// For its events, and to read its asset.
     [[nodiscard]] BaseDataTable& Table() const { return m_Table; }
+    [[nodiscard]] const std::string& Name() const { return m_Table.Name(); }
+    [[nodiscard]] std::string FullName() const { return m_Table.FullName(); }
+    [[nodiscard]] Base::Type Type() const { return m_Table.Type(); }
 
     [[nodiscard]] int Count() const { return m_Table.Count(); }
     [[nodiscard]] const T* MinIdDataRow() const { return static_cast<const T*>(m_Table.MinIdDataRow()); }
@@ -79,6 +82,7 @@ public:
 
     [[nodiscard]] bool HasDataRow(const auto& idOrCondition) const { return GetDataRow(idOrCondition) != nullptr; }
 
+    [[nodiscard]] const T* operator[](int id) const { return GetDataRow(id); }
     [[nodiscard]] const T* GetDataRow(int id) const { return static_cast<const T*>(m_Table.GetDataRow(id)); }
     [[nodiscard]] const T* GetDataRow(const std::predicate<const T&> auto& condition) const {
         const std::vector<const T*> rows = GetDataRows(condition);
@@ -105,6 +109,13 @@ public:
     [[nodiscard]] std::vector<const T*> GetDataRows(const std::predicate<const T&, const T&> auto& isBefore) const {
         return GetDataRows(Any, isBefore);
     }
+
+    /// From a line of text, or from bytes.
+    bool AddDataRow(const auto& dataRow, const Base::UserData& userData = {}) {
+        return m_Table.AddDataRow(dataRow, userData);
+    }
+    bool RemoveDataRow(int id) { return m_Table.RemoveDataRow(id); }
+    void RemoveAllDataRows() { m_Table.RemoveAllDataRows(); }
 
 private:
     static bool Any(const T& /*row*/) { return true; }

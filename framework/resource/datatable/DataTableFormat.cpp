@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "framework/core/Require.h"
 #include "framework/core/ZellLog.h"
+#include "framework/core/utility/StringExtension.h"
 #include "framework/resource/datatable/BaseDataTable.h"
 
 namespace ZellFramework::DataTableFormat {
@@ -25,11 +26,10 @@ Base::ByteView TakeRow(Base::ByteView& bytes) {
 
 bool ParseText(BaseDataTable& table, std::string_view text, const Base::UserData& userData) {
     try {
-        for (text = Base::Text::WithoutByteOrderMark(text); !text.empty();) {
-            const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
-            text.remove_prefix(std::min(line.size() + 1, text.size()));
-            if (!line.empty() && !line.starts_with('#') && !table.AddDataRow(line, userData)) {
-                ZellLog::Warning("无法解析行数据 '{0}'.", line);
+        text = Base::Text::WithoutByteOrderMark(text);
+        for (std::size_t position = 0; const auto line = StringExtension::ReadLine(text, position);) {
+            if (!line->starts_with('#') && !table.AddDataRow(*line, userData)) {
+                ZellLog::Warning("无法解析行数据 '{0}'.", *line);
                 return false;
             }
         }

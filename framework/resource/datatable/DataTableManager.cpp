@@ -2,6 +2,7 @@
 
 #include "base/ReleaseLater.h"
 #include "framework/core/Require.h"
+#include "framework/resource/datatable/DataProviderCreator.h"
 #include "framework/resource/manager/IResourceManager.h"
 
 namespace ZellFramework {
@@ -31,6 +32,11 @@ void DataTableManager::SetDataProviderHelper(IDataProviderHelper* helper) {
     m_DataProviderHelper = helper;
 }
 
+void DataTableManager::SetDataTableHelper(IDataTableHelper* helper) {
+    Require(helper, "传参数据表辅助器DataTableHelper为null");
+    m_DataTableHelper = helper;
+}
+
 std::vector<BaseDataTable*> DataTableManager::GetAllDataTables() const {
     std::vector<BaseDataTable*> tables;
     for (const auto& [key, table] : m_DataTables) {
@@ -49,9 +55,8 @@ BaseDataTable* DataTableManager::CreateDataTable(Base::Type rowType, std::string
     Require(m_DataProviderHelper, "未设置数据表的数据提供者辅助器");
     const TypeNamePair key = KeyOf(rowType, name, "传参数据表行的类型为null.");
     Require(!m_DataTables.Contains(key), "已经存在数据表 '{0}'.", key);
-    auto& table = m_DataTables[key] = std::make_unique<BaseDataTable>(rowType, name);
-    table->SetResourceManager(m_ResourceManager);
-    table->SetDataProviderHelper(m_DataProviderHelper);
+    const auto& table = m_DataTables[key] =
+        DataProviderCreator::Create<BaseDataTable>(m_ResourceManager, m_DataProviderHelper, rowType, name);
     return table.get();
 }
 

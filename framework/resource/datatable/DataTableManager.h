@@ -13,6 +13,7 @@ public:
 
     void SetResourceManager(IResourceManager* resourceManager) override;
     void SetDataProviderHelper(IDataProviderHelper* helper) override;
+    void SetDataTableHelper(IDataTableHelper* helper) override;
 
     [[nodiscard]] std::vector<BaseDataTable*> GetAllDataTables() const override;
     [[nodiscard]] BaseDataTable* GetDataTable(Base::Type rowType, std::string_view name) const override;
@@ -23,6 +24,7 @@ private:
     Base::OrderedMap<TypeNamePair, std::unique_ptr<BaseDataTable>> m_DataTables;
     Base::Ref<IResourceManager> m_ResourceManager;
     Base::Ref<IDataProviderHelper> m_DataProviderHelper;
+    Base::Ref<IDataTableHelper> m_DataTableHelper;
 };
 
 } // namespace ZellFramework

@@ -41,6 +41,10 @@ public:
     virtual bool DestroyDataTable(Base::Type rowType, std::string_view name = {}) = 0;
     bool DestroyDataTable(const BaseDataTable& table) { return DestroyDataTable(table.Type(), table.Name()); }
     template <class T>
+    bool DestroyDataTable(const IDataTable<T>& table) {
+        return DestroyDataTable(table.Table());
+    }
+    template <class T>
     bool DestroyDataTable(std::string_view name = {}) {
         return DestroyDataTable(Base::Type::Of<T>(), name);
     }
@@ -50,11 +54,19 @@ public:
     static void FreeCachedBytes() { DataProvider::FreeCachedBytes(); }
 };
 
+/// Marks the helper that serves the tables.
+class IDataTableHelper {
+public:
+    virtual ~IDataTableHelper() = default;
+};
+
 class IDataTableManager : public IDataTables {
 public:
     /// Every new table gets these two.
     virtual void SetResourceManager(IResourceManager* resourceManager) = 0;
     virtual void SetDataProviderHelper(IDataProviderHelper* helper) = 0;
+
+    virtual void SetDataTableHelper(IDataTableHelper* helper) = 0;
 };
 
 } // namespace ZellFramework

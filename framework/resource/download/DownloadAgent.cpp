@@ -91,8 +91,7 @@ void DownloadAgent::OnUpdateBytes(const DownloadAgentHelperUpdateBytesEventArgs&
 }
 
 void DownloadAgent::OnUpdateLength(const DownloadAgentHelperUpdateLengthEventArgs& e) {
-    if (IsWorking()) {
-        m_WaitTime = 0;
+    if (Attempt([&] { Require(e.DeltaLength > 0, "参数无效：增量数据大小deltaLength小于等于0"); })) {
         m_Counter.RecordDeltaLength(e.DeltaLength);
         const auto progress = m_Progress;
         progress->CurrentLength += e.DeltaLength;
@@ -109,7 +108,11 @@ void DownloadAgent::OnRestart() {
 }
 
 void DownloadAgent::OnComplete(const DownloadAgentHelperCompleteEventArgs& e) {
-    if (!Attempt([&] { Flush(); })) {
+    const bool isWritten = Attempt([&] {
+        Require(e.Length >= 0, "参数无效：下载的数据大小length小于0");
+        Flush();
+    });
+    if (!isWritten) {
         return;
     }
     const auto progress = m_Progress;

@@ -127,6 +127,7 @@ bool FileSystem::WriteFile(const std::string& name, Base::ByteView bytes) {
 }
 
 bool FileSystem::WriteFile(const std::string& name, const std::string& filePath) {
+    RequireWrite(name);
     Require(!filePath.empty(), "File path is invalid");
     if (!Base::File::Exists(filePath)) {
         return false;

@@ -41,6 +41,7 @@ void DataTableComp::OnStart() {
         return;
     }
     m_DataTableManager->SetDataProviderHelper(helper);
+    m_DataTableManager->SetDataTableHelper(helper);
     EnsureCachedBytesSize(std::max(m_CachedBytesSize, 0));
     BaseComp::OnStart();
 }

@@ -34,7 +34,9 @@ struct LoadDataTableDependencyAssetEventArgs {
 };
 
 /// What DataTableComp's setting may name.
-class BaseDataTableHelper : public Engine::Component, public ZellFramework::IDataProviderHelper {};
+class BaseDataTableHelper : public Engine::Component,
+                            public ZellFramework::IDataProviderHelper,
+                            public ZellFramework::IDataTableHelper {};
 
 /// The app's way to the data tables; IDataTables has the operations.
 class DataTableComp final : public BaseComp, public ZellFramework::IDataTables {

@@ -28,9 +28,10 @@ class DownloadComp final : public BaseComp {
 public:
     void DeclareFields(Base::Fields& fields) override;
 
-    /// The rest of the operations: pausing, listing and removing downloads.
     [[nodiscard]] ZellFramework::IDownloadManager& Manager() const { return *m_DownloadManager; }
 
+    [[nodiscard]] bool Paused() const { return Manager().Paused(); }
+    void SetPaused(bool paused) { Manager().SetPaused(paused); }
     [[nodiscard]] int TotalAgentCount() const { return Manager().TotalAgentCount(); }
     [[nodiscard]] int FreeAgentCount() const { return Manager().FreeAgentCount(); }
     [[nodiscard]] int WorkingAgentCount() const { return Manager().WorkingAgentCount(); }
@@ -45,6 +46,19 @@ public:
     int AddDownload(const std::string& downloadPath, const std::string& downloadUri,
                     const Base::UserData& userData = {}, int priority = 0, std::string_view tag = {}) {
         return Manager().AddDownload(downloadPath, downloadUri, userData, priority, tag);
+    }
+    bool RemoveDownload(int serialId) { return Manager().RemoveDownload(serialId); }
+    int RemoveDownloads(std::string_view tag) { return Manager().RemoveDownloads(tag); }
+    int RemoveAllDownloads() { return Manager().RemoveAllDownloads(); }
+
+    [[nodiscard]] ZellFramework::TaskInfo GetDownloadInfo(int serialId) const {
+        return Manager().GetDownloadInfo(serialId);
+    }
+    [[nodiscard]] std::vector<ZellFramework::TaskInfo> GetDownloadInfos(std::string_view tag) const {
+        return Manager().GetDownloadInfos(tag);
+    }
+    [[nodiscard]] std::vector<ZellFramework::TaskInfo> GetAllDownloadInfos() const {
+        return Manager().GetAllDownloadInfos();
     }
 
     /// One more agent, for the rest of the run.

@@ -33,6 +33,10 @@ bool IsAssetName(const std::string& name, std::string_view ifEmpty, std::string_
     return isUnderAssets;
 }
 
+bool IsBinaryAssetName(const std::string& name) {
+    return IsAssetName(name, "Binary asset name is invalid.", "Binary asset name '{0}' is invalid.");
+}
+
 } // namespace
 
 void ResourceComp::DeclareFields(Base::Fields& fields) {
@@ -239,19 +243,24 @@ int ResourceComp::GetBinaryLength(const std::string& name) const {
     return Manager().GetBinaryLength(name);
 }
 
+std::optional<Base::Bytes> ResourceComp::LoadBinaryFromFileSystem(const std::string& name) {
+    return IsBinaryAssetName(name) ? Manager().LoadBinaryFromFileSystem(name) : std::nullopt;
+}
+
+int ResourceComp::LoadBinaryFromFileSystem(const std::string& name, std::span<std::uint8_t> buffer) {
+    return IsBinaryAssetName(name) ? Manager().LoadBinaryFromFileSystem(name, buffer) : 0;
+}
+
 std::optional<Base::Bytes> ResourceComp::LoadBinarySegmentFromFileSystem(const std::string& name, int offset,
                                                                          int length) {
-    if (!IsAssetName(name, "Binary asset name is invalid.", "Binary asset name '{0}' is invalid.")) {
-        return std::nullopt;
-    }
-    return Manager().LoadBinarySegmentFromFileSystem(name, offset, length);
+    return IsBinaryAssetName(name) ? Manager().LoadBinarySegmentFromFileSystem(name, offset, length) : std::nullopt;
 }
 
 int ResourceComp::LoadBinarySegmentFromFileSystem(const std::string& name, int offset, std::span<std::uint8_t> buffer) {
-    if (!IsAssetName(name, "Binary asset name is invalid.", "Binary asset name '{0}' is invalid.")) {
-        return 0;
+    if (name.empty()) {
+        ZellDebug::LogError("Binary asset name is invalid.");
     }
-    return Manager().LoadBinarySegmentFromFileSystem(name, offset, buffer);
+    return name.starts_with("Assets/") ? Manager().LoadBinarySegmentFromFileSystem(name, offset, buffer) : 0;
 }
 
 } // namespace ZellStage::Runtime

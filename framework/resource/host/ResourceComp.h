@@ -30,7 +30,7 @@ public:
     /// For the command line: every ResourceComp that starts from now on takes this mode in place of its setting.
     static void OverrideResourceMode(std::optional<ZellFramework::ResourceMode> mode);
 
-    /// The manager in use, which also has the version lists' serializers and the load agents' counts.
+    /// The manager in use, which also has the version lists' serializers.
     [[nodiscard]] ZellFramework::IResourceManager& Manager() const { return *m_ResourceManager; }
 
     [[nodiscard]] bool UseTestABPath() const { return m_UseTestPath; }
@@ -128,12 +128,19 @@ public:
     [[nodiscard]] std::optional<ZellFramework::BinaryLocation>
     GetBinaryLocation(const std::string& name) const override;
     [[nodiscard]] int GetBinaryLength(const std::string& name) const override;
+    [[nodiscard]] std::optional<Base::Bytes> LoadBinaryFromFileSystem(const std::string& name) override;
+    int LoadBinaryFromFileSystem(const std::string& name, std::span<std::uint8_t> buffer) override;
     [[nodiscard]] std::optional<Base::Bytes> LoadBinarySegmentFromFileSystem(const std::string& name, int offset,
                                                                              int length) override;
+    /// The one load that logs no name outside "Assets/": it only returns 0.
     int LoadBinarySegmentFromFileSystem(const std::string& name, int offset, std::span<std::uint8_t> buffer) override;
     [[nodiscard]] std::vector<ZellFramework::TaskInfo> GetAllLoadAssetInfos() const {
         return Manager().GetAllLoadAssetInfos();
     }
+    [[nodiscard]] int LoadTotalAgentCount() const { return Manager().LoadTotalAgentCount(); }
+    [[nodiscard]] int LoadFreeAgentCount() const { return Manager().LoadFreeAgentCount(); }
+    [[nodiscard]] int LoadWorkingAgentCount() const { return Manager().LoadWorkingAgentCount(); }
+    [[nodiscard]] int LoadWaitingTaskCount() const { return Manager().LoadWaitingTaskCount(); }
 
     // Freeing what nothing uses. Times are real seconds.
 

@@ -22,8 +22,12 @@ class WebRequestComp final : public BaseComp {
 public:
     void DeclareFields(Base::Fields& fields) override;
 
-    /// The rest of the operations: counting agents, listing and removing requests.
     [[nodiscard]] ZellFramework::IWebRequestManager& Manager() const { return *m_WebRequestManager; }
+
+    [[nodiscard]] int TotalAgentCount() const { return Manager().TotalAgentCount(); }
+    [[nodiscard]] int FreeAgentCount() const { return Manager().FreeAgentCount(); }
+    [[nodiscard]] int WorkingAgentCount() const { return Manager().WorkingAgentCount(); }
+    [[nodiscard]] int WaitingTaskCount() const { return Manager().WaitingTaskCount(); }
 
     [[nodiscard]] float Timeout() const { return Manager().Timeout(); }
     void SetTimeout(float seconds) { Manager().SetTimeout(m_Timeout = seconds); }
@@ -37,6 +41,18 @@ public:
                       int priority = 0, std::string_view tag = {});
 
     bool RemoveWebRequest(int serialId) { return Manager().RemoveWebRequest(serialId); }
+    int RemoveWebRequests(std::string_view tag) { return Manager().RemoveWebRequests(tag); }
+    int RemoveAllWebRequests() { return Manager().RemoveAllWebRequests(); }
+
+    [[nodiscard]] ZellFramework::TaskInfo GetWebRequestInfo(int serialId) const {
+        return Manager().GetWebRequestInfo(serialId);
+    }
+    [[nodiscard]] std::vector<ZellFramework::TaskInfo> GetWebRequestInfos(std::string_view tag) const {
+        return Manager().GetWebRequestInfos(tag);
+    }
+    [[nodiscard]] std::vector<ZellFramework::TaskInfo> GetAllWebRequestInfos() const {
+        return Manager().GetAllWebRequestInfos();
+    }
 
 protected:
     void OnCreate() override;

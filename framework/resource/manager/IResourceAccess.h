@@ -18,7 +18,7 @@ struct BinaryLocation {
 };
 
 /// Getting at assets by name, which begins "Assets/": what the resource manager and its host component both offer.
-/// Each family of overloads ends in one virtual function.
+/// Each family of overloads ends in a virtual function.
 class IResourceAccess {
 public:
     static constexpr int LoadAssetDefaultPriority = 0;
@@ -62,10 +62,10 @@ public:
     }
 
     /// These read a binary resource out of its container at once. The forms with a buffer return how much they read.
-    [[nodiscard]] std::optional<Base::Bytes> LoadBinaryFromFileSystem(const std::string& binaryAssetName) {
+    [[nodiscard]] virtual std::optional<Base::Bytes> LoadBinaryFromFileSystem(const std::string& binaryAssetName) {
         return LoadBinarySegmentFromFileSystem(binaryAssetName, 0, INT32_MAX);
     }
-    int LoadBinaryFromFileSystem(const std::string& binaryAssetName, std::span<std::uint8_t> buffer) {
+    virtual int LoadBinaryFromFileSystem(const std::string& binaryAssetName, std::span<std::uint8_t> buffer) {
         return LoadBinarySegmentFromFileSystem(binaryAssetName, 0, buffer);
     }
     [[nodiscard]] virtual std::optional<Base::Bytes> LoadBinarySegmentFromFileSystem(const std::string& binaryAssetName,

@@ -15,6 +15,8 @@ public:
 class LoadOnlyResourceManager : public IResourceManager {
 public:
     std::optional<BinaryLocation> GetBinaryLocation(const std::string&) const override { Refuse("GetBinaryPath"); }
+    std::optional<Base::Bytes> LoadBinaryFromFileSystem(const std::string&) override { Refuse(__func__); }
+    int LoadBinaryFromFileSystem(const std::string&, std::span<std::uint8_t>) override { Refuse(__func__); }
     std::optional<Base::Bytes> LoadBinarySegmentFromFileSystem(const std::string&, int, int) override {
         Refuse(__func__);
     }

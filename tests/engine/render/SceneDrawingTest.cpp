@@ -177,6 +177,11 @@ TEST_F(RenderTest, ASpriteHasItsPicturesSizeAndFlips) {
     EXPECT_THAT(Shot().At(40, 50), IsColor(0xFF0000));
     sprite->SetFlipX(true);
     EXPECT_THAT(Shot().At(40, 50), IsColor(0xFFFFFF));
+
+    auto* standing = Spawn(R"({"components": {"SpriteRenderer": {
+        "sprite": {"texture": "Assets/Flag.png", "pivot": [0.5, 0]}, "pixelsPerUnit": 10}}})")
+                         ->Get<SpriteRenderer>();
+    EXPECT_EQ(standing->WorldBounds().Center(), Vec3(0, 1, 0));
 }
 
 TEST_F(RenderTest, AnOutlineGoesRoundTheShapeAndThroughOthersOnlyIfAsked) {

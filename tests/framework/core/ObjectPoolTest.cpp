@@ -49,6 +49,20 @@ TEST_F(ObjectPoolTest, HandsOutOnceOrManyTimes) {
     EXPECT_EQ(pool->GetAllObjectInfos().at(0).SpawnCount, 2);
 }
 
+TEST_F(ObjectPoolTest, APoolOfARunTimeTypeKeepsToThatType) {
+    struct Special : Thing {};
+    const Base::Type type = Base::Type::Of<Special>();
+    IObjectPool<BaseObject>* specials = pools.CreateSingleSpawnObjectPool(type);
+    EXPECT_EQ(pools.GetObjectPool(type), specials);
+
+    Pooled<Special> special = ReferencePool::Acquire<Special>();
+    special->Initialize("a", Base::UserData::Box(0));
+    specials->Register(std::move(special), false);
+    EXPECT_NE(specials->Spawn("a"), nullptr);
+    EXPECT_REFUSED(specials->Register(ReferencePool::Acquire<Thing>(), false), "takes no");
+    EXPECT_REFUSED(pools.CreateMultiSpawnObjectPool(Base::Type::Of<int>()), "无效");
+}
+
 TEST_F(ObjectPoolTest, OverCapacityTheLowestPriorityGoesFirstThenTheLeastRecentlyUsed) {
     Add("new", 1h);
     Add("old", 2h);

@@ -1,6 +1,7 @@
 #include "framework/core/Utility.h"
 
 #include "framework/core/collections/ZellMultiDictionary.h"
+#include "framework/core/utility/StringExtension.h"
 #include "tests/framework/Trace.h"
 #include "tests/support/Folders.h"
 
@@ -57,6 +58,50 @@ TEST(Encryption, TheCodeIsAlignedToTheStartOfTheBytes) {
     EXPECT_EQ(std::ranges::count(Encryption::GetQuickXorBytes(Base::Bytes(1000), code), 0), 780);
     EXPECT_REFUSED(Encryption::GetQuickXorBytes(Base::Bytes(100), code), "Start index or length is invalid.");
     EXPECT_REFUSED(Encryption::GetXorBytes(code, {}), "Code length is invalid.");
+}
+
+TEST(Converter, TextsGoToEachEncodingAndBack) {
+    using enum Converter::Encoding;
+    struct Case {
+        Converter::Encoding encoding;
+        Base::Bytes bytes;
+        std::string_view readBack;
+    };
+    constexpr std::string_view kText = "aé鼓\U00020BB7";
+    const Case cases[] = {
+        {Utf8, Base::ToBytes(kText), kText},
+        {Utf16LittleEndian, {0x61, 0, 0xE9, 0, 0x13, 0x9F, 0x42, 0xD8, 0xB7, 0xDF}, kText},
+        {Utf16BigEndian, {0, 0x61, 0, 0xE9, 0x9F, 0x13, 0xD8, 0x42, 0xDF, 0xB7}, kText},
+        {Utf32LittleEndian, {0x61, 0, 0, 0, 0xE9, 0, 0, 0, 0x13, 0x9F, 0, 0, 0xB7, 0x0B, 2, 0}, kText},
+        {Latin1, {0x61, 0xE9, '?', '?'}, "aé??"},
+        {Ascii, {0x61, '?', '?', '?'}, "a???"},
+    };
+    for (const auto& [encoding, bytes, readBack] : cases) {
+        EXPECT_EQ(Converter::GetBytes(kText, encoding), bytes);
+        EXPECT_EQ(Converter::GetString(bytes, encoding), readBack);
+    }
+    const Base::Bytes halves{0x42, 0xD8, 0x61, 0, 0x62};
+    EXPECT_EQ(Converter::GetString(halves, Utf16LittleEndian), "\uFFFDa\uFFFD");
+}
+
+TEST(Marshal, AnotherSizeCutsOrPadsAndTheBlockOnlyGrows) {
+    Marshal::FreeCachedHGlobal();
+    EXPECT_THAT(Marshal::StructureToBytes(0x01020304, 3), ElementsAre(4, 3, 2));
+    EXPECT_THAT(Marshal::StructureToBytes(std::uint8_t{9}, 3), ElementsAre(9, 0, 0));
+    EXPECT_EQ(Marshal::BytesToStructure<int>(1, Base::Bytes{1, 2, 3}, 1), 2);
+    EXPECT_REFUSED(Marshal::StructureToBytes(1, -1), "大小<0");
+    for (const auto& [asked, held] : {std::pair(4096, 4096), {4097, 8192}, {1, 8192}}) {
+        Marshal::EnsureCachedHGlobalSize(asked);
+        EXPECT_EQ(Marshal::CachedHGlobalSize(), held);
+    }
+}
+
+TEST(StringExtension, ReadLineSkipsEmptyLinesAndStepsPastEachEnding) {
+    std::vector<std::pair<std::string_view, std::size_t>> lines;
+    for (std::size_t position = 0; const auto line = StringExtension::ReadLine("\na\r\n\r\nb\r\rc", position);) {
+        lines.emplace_back(*line, position);
+    }
+    EXPECT_THAT(lines, ElementsAre(testing::Pair("a", 4), testing::Pair("b", 8), testing::Pair("c", 10)));
 }
 
 TEST(Converter, StaysInsideItsBuffers) {

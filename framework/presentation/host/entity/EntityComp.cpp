@@ -149,7 +149,7 @@ std::vector<Entity*> EntityComp::GetEntities(std::string_view assetName) const {
 }
 
 std::vector<Entity*> EntityComp::GetAllLoadedEntities() const {
-    return AsComponents<Entity>(m_EntityManager->GetAllEntities());
+    return AsComponents<Entity>(m_EntityManager->GetAllLoadedEntities());
 }
 
 void EntityComp::ShowEntity(int entityId, Base::Type entityLogicType, const std::string& assetName,
@@ -166,9 +166,12 @@ Entity* EntityComp::GetParentEntity(EntityOrId child) const {
     return dynamic_cast<Entity*>(m_EntityManager->GetParentEntity(IdOf(child)));
 }
 
+int EntityComp::GetChildEntityCount(EntityOrId parent) const {
+    return m_EntityManager->GetChildEntityCount(IdOf(parent));
+}
+
 Entity* EntityComp::GetChildEntity(EntityOrId parent) const {
-    const std::vector<Entity*> children = GetChildEntities(parent);
-    return children.empty() ? nullptr : children.front();
+    return dynamic_cast<Entity*>(m_EntityManager->GetChildEntity(IdOf(parent)));
 }
 
 std::vector<Entity*> EntityComp::GetChildEntities(EntityOrId parent) const {

@@ -44,7 +44,7 @@ public:
     void DeclareFields(Base::Fields& fields) override;
 
     bool AddEntityGroup(const EntityGroup& group);
-    [[nodiscard]] int EntityGroupCount() const { return static_cast<int>(GetAllEntityGroups().size()); }
+    [[nodiscard]] int EntityGroupCount() const { return m_EntityManager->EntityGroupCount(); }
     [[nodiscard]] bool HasEntityGroup(std::string_view name) const { return m_EntityManager->HasEntityGroup(name); }
     [[nodiscard]] ZellFramework::IEntityGroup* GetEntityGroup(std::string_view name) const {
         return m_EntityManager->GetEntityGroup(name);
@@ -87,9 +87,7 @@ public:
     void HideAllLoadingEntities() { m_EntityManager->HideAllLoadingEntities(); }
 
     [[nodiscard]] Entity* GetParentEntity(EntityOrId child) const;
-    [[nodiscard]] int GetChildEntityCount(EntityOrId parent) const {
-        return static_cast<int>(GetChildEntities(parent).size());
-    }
+    [[nodiscard]] int GetChildEntityCount(EntityOrId parent) const;
     /// The first; null when it has none.
     [[nodiscard]] Entity* GetChildEntity(EntityOrId parent) const;
     [[nodiscard]] std::vector<Entity*> GetChildEntities(EntityOrId parent) const;

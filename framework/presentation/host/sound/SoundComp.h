@@ -46,7 +46,7 @@ public:
     [[nodiscard]] Engine::AudioMixer* AudioMixer() const { return m_AudioMixer.get(); }
 
     bool AddSoundGroup(const SoundGroup& group);
-    [[nodiscard]] int SoundGroupCount() const { return static_cast<int>(GetAllSoundGroups().size()); }
+    [[nodiscard]] int SoundGroupCount() const { return m_SoundManager->SoundGroupCount(); }
     [[nodiscard]] bool HasSoundGroup(std::string_view name) const { return m_SoundManager->HasSoundGroup(name); }
     [[nodiscard]] ZellFramework::ISoundGroup* GetSoundGroup(std::string_view name) const {
         return m_SoundManager->GetSoundGroup(name);

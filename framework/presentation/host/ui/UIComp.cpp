@@ -70,10 +70,10 @@ void UIComp::OnStart() {
     }
     m_UIManager->SetResourceManager(resources);
     m_UIManager->SetObjectPoolManager(ZellFacade::GetManager<IObjectPoolManager>());
-    InstancePool().SetAutoReleaseInterval(m_InstanceAutoReleaseInterval);
-    InstancePool().SetCapacity(m_InstanceCapacity);
-    InstancePool().SetExpireTime(m_InstanceExpireTime);
-    InstancePool().SetPriority(m_InstancePriority);
+    SetInstanceAutoReleaseInterval(m_InstanceAutoReleaseInterval);
+    SetInstanceCapacity(m_InstanceCapacity);
+    SetInstanceExpireTime(m_InstanceExpireTime);
+    SetInstancePriority(m_InstancePriority);
 
     auto* helper = Helper::CreateHelper<BaseUIPanelHelper>(m_UIPanelHelperTypeName, "UIPanel Helper", &Owner());
     Require(helper, "无法创建UiPanel辅助器BaseUIPanelHelper");
@@ -107,13 +107,13 @@ void UIComp::OnOpenFailure(const OpenUIPanelFailureEventArgs& e) {
 
 void UIComp::SetUIPanelInstanceLocked(const UIPanel* uiPanel, bool locked) {
     if (IsGiven(uiPanel)) {
-        InstancePool().SetLocked(uiPanel->Handle(), locked);
+        m_UIManager->SetUIPanelInstanceLocked(uiPanel->Handle(), locked);
     }
 }
 
 void UIComp::SetUIPanelInstancePriority(const UIPanel* uiPanel, int priority) {
     if (IsGiven(uiPanel)) {
-        InstancePool().SetPriority(uiPanel->Handle(), priority);
+        m_UIManager->SetUIPanelInstancePriority(uiPanel->Handle(), priority);
     }
 }
 
@@ -149,7 +149,7 @@ std::vector<UIPanel*> UIComp::GetUIPanels(std::string_view assetName) const {
 }
 
 std::vector<UIPanel*> UIComp::GetAllLoadedUIPanels() const {
-    return AsComponents<UIPanel>(m_UIManager->GetAllUIPanels());
+    return AsComponents<UIPanel>(m_UIManager->GetAllLoadedUIPanels());
 }
 
 void UIComp::AddFont(const std::string& tag, std::shared_ptr<Engine::UI::Font> font) {

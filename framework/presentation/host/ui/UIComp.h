@@ -24,7 +24,7 @@ using ZellFramework::OpenUIPanelFailureEventArgs;
 using ZellFramework::OpenUIPanelUpdateEventArgs;
 
 /// The app's door to panels, and its table of fonts. IUIManager says what the operations do.
-class UIComp final : public PresentationComp {
+class UIComp final : public PresentationComp, public ZellFramework::InstancePoolOwner {
 public:
     using FontTable = std::map<std::string, std::shared_ptr<Engine::UI::Font>, std::less<>>;
 
@@ -37,13 +37,12 @@ public:
 
     void DeclareFields(Base::Fields& fields) override;
 
-    /// For its release interval, capacity, expire time and priority.
-    [[nodiscard]] ZellFramework::BaseObjectPool& InstancePool() const { return m_UIManager->InstancePool(); }
+    [[nodiscard]] ZellFramework::BaseObjectPool& InstancePool() const override { return m_UIManager->InstancePool(); }
     void SetUIPanelInstanceLocked(const UIPanel* uiPanel, bool locked);
     void SetUIPanelInstancePriority(const UIPanel* uiPanel, int priority);
 
     bool AddUIGroup(const std::string& name, int depth = 0);
-    [[nodiscard]] int UIGroupCount() const { return static_cast<int>(GetAllUIGroups().size()); }
+    [[nodiscard]] int UIGroupCount() const { return m_UIManager->UIGroupCount(); }
     [[nodiscard]] bool HasUIGroup(std::string_view name) const { return m_UIManager->HasUIGroup(name); }
     [[nodiscard]] ZellFramework::IUIGroup* GetUIGroup(std::string_view name) const {
         return m_UIManager->GetUIGroup(name);

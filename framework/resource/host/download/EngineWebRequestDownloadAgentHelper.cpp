@@ -49,7 +49,7 @@ void EngineWebRequestDownloadAgentHelper::OnChunk(Base::ByteView chunk) {
     if (AlignWithReply()) {
         DownloadAgentHelperUpdateBytes.Raise({chunk});
     }
-    if (m_Request) {
+    if (m_Request && !chunk.empty()) {
         DownloadAgentHelperUpdateLength.Raise({static_cast<int>(chunk.size())});
     }
 }

@@ -19,8 +19,9 @@ constexpr std::string_view kFirstScene = R"({"objects": [{"name": "Framework",
     "components": {
         "FacadeComp": {}, "EventComp": {}, "FsmComp": {}, "ObjectPoolComp": {}, "ReferencePoolComp": {},
         "FileSystemComp": {}, "DownloadComp": {}, "ResourceComp": {"resourceMode": "Package"}, "SceneComp": {},
-        "UIComp": {"instanceRoot": "Screen", "uiGroups": [{"name": "Default"}, {"name": "Dialog", "depth": 2}]},
-        "EntityComp": {"entityGroups": [{"name": "Props"}]},
+        "UIComp": {"instanceRoot": "Screen", "enableOpenUIPanelDependencyAssetEvent": true,
+                   "uiGroups": [{"name": "Default"}, {"name": "Dialog", "depth": 2}]},
+        "EntityComp": {"enableShowEntityDependencyAssetEvent": true, "entityGroups": [{"name": "Props"}]},
         "SoundComp": {"audioMixer": {"groups": {"Master": 1, "Master/Quiet": 0.5}}, "soundGroups": [
             {"name": "Pair", "agentHelperCount": 2}, {"name": "Quiet", "avoidBeingReplacedBySamePriority": true},
             {"name": "Empty", "agentHelperCount": 0}]}},
@@ -37,6 +38,8 @@ void Pack(const TempFolder& folder) {
         write(std::to_string(hertz) + ".ogg", Base::AsText(SoundFile(SoundFormat::Opus, 2, Tone(hertz))));
     }
     write("Box.template", R"({"children": [{"name": "Socket"}]})");
+    write("Crated.template", R"({"components": {"Canvas": {}, "TracedPanel": {}},
+                                 "children": [{"template": "Assets/Box.template"}]})");
     write("Yard.scene",
           R"({"objects": [{"name": "Eye", "tag": "MainCamera", "components": {"Camera": {}, "AudioListener": {}}},
                                         {"name": "Crate", "template": "Assets/Box.template"}]})");
@@ -179,6 +182,39 @@ TEST_F(BusyTest, LowMemoryFreesIdleInstances) {
     EXPECT_FALSE(closed);
     EXPECT_EQ(LoadCount("Assets/A.template"), 0);
     EXPECT_TRUE(entities->HasEntity(1));
+}
+
+TEST_F(BusyTest, ALockedInstanceOutlastsLowMemory) {
+    const Base::Ref<UIPanel> closed = ui->GetUIPanel(panel);
+    const Base::Ref<Entity> hidden = entities->GetEntity(1);
+    const Base::Ref<Entity> unlocked = entities->GetChildEntity(1);
+    ui->SetUIPanelInstanceLocked(closed, true);
+    entities->SetEntityInstanceLocked(hidden, true);
+    ui->CloseUIPanel(closed);
+    entities->HideEntity(hidden);
+    Step();
+    Engine::Application::LowMemory().Raise();
+    Step();
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(hidden);
+    EXPECT_FALSE(unlocked);
+}
+
+TEST_F(PresentationTest, DependenciesAreReportedWithTheCallersOwnUserData) {
+    auto& forPanel = Record<OpenUIPanelDependencyAssetEventArgs>(MsgEvent::UI::OpenUIDependencyAsset);
+    auto& forEntity = Record<ShowEntityDependencyAssetEventArgs>(MsgEvent::Entity::ShowEntityDependencyAsset);
+    const Base::UserData mine = Base::UserData::Box(1);
+    ui->OpenUIPanel("Assets/Crated.template", "Default", mine);
+    entities->ShowEntity<TracedEntity>(1, "Assets/Crated.template", "Props", 0, mine);
+    Settle();
+    const auto expectOnce = [&](const auto& heard) {
+        ASSERT_EQ(heard.size(), 1U);
+        EXPECT_EQ(std::tie(heard[0].DependencyAssetName, heard[0].LoadedCount, heard[0].TotalCount),
+                  std::tuple("Assets/Box.template", 1, 1));
+        EXPECT_EQ(heard[0].UserData, mine);
+    };
+    expectOnce(forPanel);
+    expectOnce(forEntity);
 }
 
 // The sanitizers bring an operator new of their own.

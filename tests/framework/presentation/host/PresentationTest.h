@@ -65,7 +65,8 @@ private:
 };
 
 /// The whole framework in package mode, on bundles that the packer has just made. They hold, under "Assets/":
-/// panels A, B and C.template; Box.template, which has a child "Socket"; two seconds of 400, 1000 and 2500 Hz as
+/// panels A, B and C.template; Box.template, which has a child "Socket"; Crated.template, a panel that
+/// nests it; two seconds of 400, 1000 and 2500 Hz as
 /// <hertz>.ogg; Yard.scene, with a main camera and a listener; Zoo.scene; and Note.txt.
 class PresentationTest : public EngineTest {
 protected:

@@ -174,6 +174,10 @@ TEST_F(ResourceLoadTest, RequestsThatCannotBeMetAreRefusedAtOnce) {
     EXPECT_THROW(app.Resources().LoadAsset("Assets/None.txt", successOnly), Base::Error);
     app.Resources().LoadAsset("Elsewhere/A.template", successOnly);
     EXPECT_THAT(log.TakeErrors(), ElementsAre("要加载资源的名称 'Elsewhere/A.template' 没有以“Assets/”开头"));
+    Base::Bytes buffer(1);
+    EXPECT_EQ(app.Resources().LoadBinaryFromFileSystem("Whole", buffer), 0);
+    EXPECT_EQ(app.Resources().LoadBinarySegmentFromFileSystem("Segment", 0, buffer), 0);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Binary asset name 'Whole' is invalid."));
     EXPECT_THAT(app.Resources().GetAllLoadAssetInfos(), IsEmpty());
 
     EXPECT_THAT([&] { app.Resources().SetCurrentVariant("en"); },

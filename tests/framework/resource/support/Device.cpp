@@ -23,7 +23,7 @@ using Any = const Base::UserData&;
 
 constexpr std::string_view kScene = R"({"objects": [{"name": "Framework", "components": {
     "FacadeComp": {}, "EditorResourceComp": {}, "EventComp": {}, "ObjectPoolComp": {}, "FileSystemComp": {},
-    "DownloadComp": {"timeout": 1e30}, "ResourceComp": {SETTINGS}}}]})";
+    "DataTableComp": {}, "DownloadComp": {"timeout": 1e30}, "ResourceComp": {SETTINGS}}}]})";
 
 LoadFailureCallback FailureInto(std::optional<Device::Loaded>& result) {
     return [&result](Text, LoadResourceStatus status, Text message, Any) { result = {status, {}, message}; };
