@@ -107,7 +107,7 @@ private:
     template <class Pointer>
     void Store(Pointer pointer) {
         static_assert(sizeof(Pointer) <= sizeof(Code));
-        std::memcpy(m_Code.data(), &pointer, sizeof(Pointer));
+        std::memcpy(m_Code.data(), static_cast<const void*>(&pointer), sizeof(Pointer));
     }
     template <class Pointer>
     static Pointer Load(const Code& code) {

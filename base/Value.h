@@ -26,6 +26,7 @@ public:
         m_Kind = std::is_same_v<Number, bool> ? Kind::Bool : std::is_integral_v<Number> ? Kind::Integer : Kind::Real;
         m_Real = static_cast<double>(number);
         if constexpr (std::is_integral_v<Number>) {
+            // NOLINTNEXTLINE(bugprone-signed-char-misuse): a signed byte is a number here, and keeps its sign.
             m_Integer = static_cast<std::int64_t>(number);
         }
     }

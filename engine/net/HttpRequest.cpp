@@ -42,6 +42,7 @@ std::shared_ptr<CURLSH> ThreadConnections() {
 }
 
 bool StartsWithAnyCase(std::string_view text, std::string_view start) {
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): both hold the length that is compared.
     return text.size() >= start.size() && strncasecmp(text.data(), start.data(), start.size()) == 0;
 }
 

@@ -12,7 +12,10 @@ bool TimeMachineBehaviour::ConditionMet() {
     case TimeMachineCondition::Always:
         return true;
     case TimeMachineCondition::Loop:
-        return loopNum > std::numeric_limits<int>::min() && loopNum-- > 0;
+        if (loopNum == std::numeric_limits<int>::min()) {
+            return false;
+        }
+        return loopNum-- > 0;
     case TimeMachineCondition::CheckCondition:
         return conditionalBehaviour != nullptr && conditionalBehaviour->IsConditionMet(nullptr);
     case TimeMachineCondition::Never:

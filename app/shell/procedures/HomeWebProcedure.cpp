@@ -68,7 +68,11 @@ void HomeWebProcedure::OnEnter() {
 void HomeWebProcedure::OnUpdate(float elapseSeconds, float /*realElapseSeconds*/) {
     // The back key belongs to the page for just as long as that can be seen.
     EscapeKeyListener::SetListening(!m_Controller || !m_Controller->IsShowing());
-    if (m_StartDelay && (*m_StartDelay -= elapseSeconds) <= 0) {
+    if (!m_StartDelay) {
+        return;
+    }
+    *m_StartDelay -= elapseSeconds;
+    if (*m_StartDelay <= 0) {
         m_StartDelay.reset();
         Start();
     }

@@ -106,8 +106,7 @@ TEST_F(LifecycleTest, WorkCrossesBetweenThreads) {
 }
 
 TEST_F(LifecycleTest, PreferencesOutliveTheRunAndSurviveADamagedFile) {
-    const ApplicationSettings settings = Application::Settings();
-    const auto restart = [&] {
+    const auto restart = [this, settings = Application::Settings()] {
         runtime.reset();
         runtime = std::make_unique<Runtime>(settings);
     };

@@ -147,7 +147,7 @@ private:
         Note(std::string("service: ") + fault);
         m_App.server.ClearFaults();
         if (Chance(0.5)) {
-            m_App.server.Fail("/", Service::FaultNamed(fault), 1 + Below(8));
+            m_App.server.Fail("/", ::Service::FaultNamed(fault), 1 + Below(8));
         }
     }
 

@@ -81,6 +81,9 @@ protected:
     ZellFramework::FsmStates<Self> list_UnitStates;
 
 private:
+    friend Self;
+    ExperienceProcedure() = default;
+
     [[nodiscard]] ZellFramework::IFsm<Self>& Machine() const {
         return StateLookup::Require(fsm_UnitState, GetType().Name());
     }
