@@ -2,24 +2,25 @@
 
 #include "framework/core/Require.h"
 
-#include <link.h>
-
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 namespace ZellFramework::Utility::Assembly {
 namespace {
 
 std::vector<std::string> LoadedModules() {
-    // The loader knows the program itself by no name.
     std::error_code ignored;
     std::vector<std::string> paths{std::filesystem::read_symlink("/proc/self/exe", ignored).string()};
-    const auto collect = [](dl_phdr_info* loaded, std::size_t, void* found) {
-        if (loaded->dlpi_name[0] == '/') {
-            static_cast<std::vector<std::string>*>(found)->emplace_back(loaded->dlpi_name);
+    // A line is "addresses permissions offset device inode path"; a library is a file that is mapped to be run.
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const std::size_t path = line.find('/');
+        if (path != std::string::npos && line.find(" r-xp ") < path &&
+            std::ranges::count(paths, line.substr(path)) == 0) {
+            paths.push_back(line.substr(path));
         }
-        return 0;
-    };
-    dl_iterate_phdr(collect, &paths);
+    }
     return paths;
 }
 
