@@ -32,7 +32,8 @@ void LimitHeaps() {
 
 /// What the app can show before it has any resource.
 std::shared_ptr<Engine::AssetStore> OpenBuiltInAssets(const AppOptions& options) {
-    if (options.resources == ResourceSource::Editor) {
+    // Test scenes are not packed, so that no visitor gets what they use.
+    if (options.resources == ResourceSource::Editor || options.scene.starts_with("Test")) {
         return std::make_shared<Engine::FolderStore>(Engine::Application::Settings().projectFolder);
     }
     const std::string path = options.buildFolder + "/packed/BuiltIn.dat";

@@ -25,7 +25,7 @@ struct AppOptions {
     /// In landscape.
     glm::ivec2 size{1280, 720};
     ResourceSource resources = ResourceSource::Updatable;
-    /// The first scene: one of the manifest's built-in ones, without folder and extension.
+    /// The first scene: one of the manifest's built-in ones or a test scene, without folder and extension.
     std::string scene = "Launcher";
 
     // No flag sets these.

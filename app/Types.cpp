@@ -9,6 +9,8 @@
 #include "framework/host/Types.h"
 #include "framework/presentation/host/Types.h"
 #include "framework/resource/host/Types.h"
+#include "tools/release/Types.h"
+#include "tools/testscenes/Types.h"
 
 namespace GM {
 
@@ -22,6 +24,8 @@ void RegisterAllTypes() {
     RegisterProcedureTypes();
     RegisterDrumTypes();
     RegisterBattleTypes();
+    RegisterReleaseTypes();
+    RegisterTestSceneTypes();
 }
 
 } // namespace GM

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace GM {
+
+void RegisterReleaseTypes();
+
+} // namespace GM

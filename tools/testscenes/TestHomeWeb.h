@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace GM {
+
+class HomeWebController;
+
+/// The home page's host, for working on the pages: Escape reloads, and so do the page's messages, in place of starting
+/// an experience.
+class TestHomeWeb final : public Engine::Component {
+public:
+    /// The real host, which it adds to its object. Its operations and signals are this test's too.
+    [[nodiscard]] HomeWebController& Host() const;
+
+    void DeclareFields(Base::Fields& fields) override;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnMessage(const std::string& path);
+    void Reload();
+
+    /// Each a web address, or a path in the streaming folder.
+    std::string m_HomePage;
+    std::string m_DrumPage;
+};
+
+} // namespace GM

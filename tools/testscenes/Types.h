@@ -1,0 +1,7 @@
+#pragma once
+
+namespace GM {
+
+void RegisterTestSceneTypes();
+
+} // namespace GM
