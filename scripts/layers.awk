@@ -12,6 +12,7 @@ function layer(path) {
     if (path ~ /^framework\/presentation\//) return 4
     if (path ~ /^engine\//) return 5
     if (path ~ /^app\/shell\/services\//) return 9
+    if (path ~ /^tools\/upload\//) return 9 # the drum's poster goes through it too
     if (path ~ /^app\/ui\//) return 10
     if (path ~ /^app\/shell\/procedures\//) return 11
     if (path ~ /^app\/(drum|battle)\//) return 12

@@ -134,8 +134,28 @@ void CompleteDrumEditPState::OnSavePic() {
         ZellTools::FileTool::SaveImages(Base::Format("testCaptrue{0}.png", ZellTools::DateTool::NowTimeStamp()),
                                         poster.get(), {this, &CompleteDrumEditPState::OnPosterSaveComplete});
     };
+    RenderPoster({this, save});
+}
+
+void CompleteDrumEditPState::RenderPoster(const Base::Delegate<void(const Picture&)>& done) const {
     Workshop().GetShareScreenCapture(owner->curData->DrumName, m_DrumIndex.value_or(0), owner->drumMainCapture,
-                                     owner->drumStampCapture, owner->StampCapture, {this, save});
+                                     owner->drumStampCapture, owner->StampCapture, done);
+}
+
+void CompleteDrumEditPState::CreatePosterQRCode() {
+    ZellDebug::Log("创建海报的二维码");
+    m_Panel->SetMask(true);
+    const auto show = [this](const Picture& code) {
+        m_Panel->SetPosterRQCodeTexture(code);
+        m_Panel->SetMask(false);
+    };
+    const auto publish = [this, show](const Picture& poster) {
+        if (m_Panel) {
+            m_PosterCapture = poster;
+            m_Publisher.emplace(owner->curData->DrumName, *poster, show);
+        }
+    };
+    RenderPoster({this, publish});
 }
 
 void CompleteDrumEditPState::OnPosterSaveComplete(const std::optional<std::string>& error) {
@@ -148,6 +168,7 @@ void CompleteDrumEditPState::OnLeave(bool isShutdown) {
     if (owner->editDrumController) {
         Workshop().ScreenCaptureComplete.RemoveAll(this);
     }
+    m_Publisher.reset();
     ClosePanel(m_Panel);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/drum/PosterPublisher.h"
 #include "app/drum/states/EditingPState.h"
 
 namespace GM {
@@ -21,6 +22,9 @@ public:
     void OnEnter() override;
     void OnLeave(bool isShutdown) override;
 
+    /// Uploads the poster and hands the panel a QR code of its address, masking it meanwhile. No button leads here.
+    void CreatePosterQRCode();
+
 private:
     using Picture = EditDrumProcedure::Picture;
 
@@ -29,11 +33,13 @@ private:
     void ShowDrumIndex() const;
     void OnPanelOpened();
     void OnShare(Engine::UI::RectTransform& posterRect);
+    void RenderPoster(const Base::Delegate<void(const Picture&)>& done) const;
     void OnSavePic();
     void OnPosterSaveComplete(const std::optional<std::string>& error);
 
     Base::Ref<DrumCompletePanel> m_Panel;
     Picture m_PosterCapture;
+    std::optional<PosterPublisher> m_Publisher;
     int m_RequestDrumIndex = 0;
     std::optional<int> m_DrumIndex;
 };
