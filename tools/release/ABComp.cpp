@@ -11,8 +11,9 @@
 #include "framework/host/Platform.h"
 #include "framework/resource/lists/BuiltinVersionListSerializer.h"
 
-#include <filesystem>
 #include <pugixml.hpp>
+
+#include <filesystem>
 
 namespace GM {
 namespace {

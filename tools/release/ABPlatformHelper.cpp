@@ -80,7 +80,8 @@ void ABPlatformHelper::CompareWithServer() {
         Show("<color=#ff0000>须下载服务器最新版本资源映射表比对</color>", "下载", false);
         return;
     }
-    text_LatestVersion->SetText((ServiceJob::UsesTestPath() ? "测试路径版本：" : "正式路径版本：") + server->ResVersion);
+    text_LatestVersion->SetText((ServiceJob::UsesTestPath() ? "测试路径版本：" : "正式路径版本：") +
+                                server->ResVersion);
     dict_UpdateInfo[currentSourceVersion] =
         GameFacade::AB()->CompareResourcePack(server->VersionData, currentTargetVersion, helperPlatform);
     ShowComparison();
@@ -88,8 +89,8 @@ void ABPlatformHelper::CompareWithServer() {
 
 void ABPlatformHelper::ShowComparison() {
     const std::optional<ABComp::Names>& changed = dict_UpdateInfo.at(currentSourceVersion);
-    Show(changed ? Base::Format("待更新AB包个数:{0}", changed->size()) : "<color=#ff0000>该版本无比对结果</color>", "详情",
-         changed.has_value());
+    Show(changed ? Base::Format("待更新AB包个数:{0}", changed->size()) : "<color=#ff0000>该版本无比对结果</color>",
+         "详情", changed.has_value());
 }
 
 void ABPlatformHelper::Show(const std::string& summary, std::string_view detailLabel, bool canUpload) {

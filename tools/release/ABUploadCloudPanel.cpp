@@ -37,8 +37,8 @@ void ABUploadCloudPanel::OnCreate() {
 void ABUploadCloudPanel::OnStart() {
     const auto ab = GameFacade::AB();
     if (!ab->IsValidWorkingDirectory()) {
-        SetText(kOutputLine,
-                "<color=#ff0000>[AB]输出文件夹路径不正确,请在工具栏Resource Tools/Resource Builder重新设置输出路径</color>");
+        SetText(kOutputLine, "<color=#ff0000>[AB]输出文件夹路径不正确,请在工具栏Resource Tools/Resource "
+                             "Builder重新设置输出路径</color>");
         return;
     }
     const ABComp::Names versions = ab->GetAllVersionNames();

@@ -23,7 +23,8 @@ Publication::Publication(std::string platform, std::string targetVersion, const 
 void Publication::Start(const std::string& sourceVersion, const std::optional<ABComp::Names>& changed) {
     Attempt([&] {
         const bool isFull = sourceVersion == m_Target;
-        Require(isFull || changed, "'{0}' 平台从 [{1}] -> [{2}] 没有可更新的AB包信息", Platform(), sourceVersion, m_Target);
+        Require(isFull || changed, "'{0}' 平台从 [{1}] -> [{2}] 没有可更新的AB包信息", Platform(), sourceVersion,
+                m_Target);
         ABComp::Names names = isFull ? AllNames() : *changed;
         names.push_back(kVersionListName);
         if (isFull) {
@@ -94,7 +95,8 @@ void Publication::UploadResMap() {
     const std::string json = ToJson(map);
     Base::File::Replace(Folder(m_Target) + MapFileName(), json);
     Upload({Platform() + "/" + MapFileName(), Base::ToBytes(json)}, BundlePrePath(),
-           {"AB包映射表上传云存储成功", "AB包映射表上传云存储失败"}, std::bind_front(&Publication::LoadVersionFile, this));
+           {"AB包映射表上传云存储成功", "AB包映射表上传云存储失败"},
+           std::bind_front(&Publication::LoadVersionFile, this));
 }
 
 void Publication::LoadVersionFile(const std::string& resMapAddress) {
@@ -118,7 +120,8 @@ void Publication::UploadVersionFile(Base::ByteView original, const std::string& 
     Require(version, "内容为空");
     version->CloudResMapUri = resMapAddress;
     Upload({Platform() + "/CloudVersion.txt", Base::ToBytes(ToJson(*version))}, "[Version]/" + Platform() + "/",
-           {"版本信息上传云存储成功", "版本信息上传云存储失败"}, std::bind_front(&Publication::UploadVersionPath, this));
+           {"版本信息上传云存储成功", "版本信息上传云存储失败"},
+           std::bind_front(&Publication::UploadVersionPath, this));
 }
 
 void Publication::UploadVersionPath(const std::string& cloudDownloadPath) {

@@ -1,7 +1,7 @@
 #include "tools/testscenes/CaptureTests.h"
 
-#include "base/Format.h"
 #include "app/drum/workshop/EditDrumController.h"
+#include "base/Format.h"
 #include "engine/os/Permission.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Scenes.h"

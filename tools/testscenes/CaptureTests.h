@@ -41,7 +41,8 @@ private:
     CShareCaptureManager::Picture m_Picture;
 };
 
-/// Loads one of the app's scenes beside this one and then activates its own children, so that a test needs no copy of it.
+/// Loads one of the app's scenes beside this one and then activates its own children, so that a test needs no copy of
+/// it.
 class BorrowedScene final : public Engine::Component {
 public:
     void DeclareFields(Base::Fields& fields) override { fields("scene", m_Scene); }

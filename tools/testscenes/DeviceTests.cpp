@@ -1,7 +1,7 @@
 #include "tools/testscenes/DeviceTests.h"
 
-#include "base/Format.h"
 #include "app/shell/procedures/home/PrivacyManager.h"
+#include "base/Format.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Preferences.h"
 #include "engine/scene/Scenes.h"

@@ -9,7 +9,8 @@ namespace {
 std::string TimeText(const std::string& unixSeconds) {
     const auto seconds = Base::Text::Parse<std::int64_t>(unixSeconds);
     try {
-        return seconds ? ZellStage::Runtime::ZellTools::DateTool::TimeStampToDateTime(*seconds).ToString() : unixSeconds;
+        return seconds ? ZellStage::Runtime::ZellTools::DateTool::TimeStampToDateTime(*seconds).ToString()
+                       : unixSeconds;
     } catch (const Base::Error&) {
         return unixSeconds; // Beyond the calendar.
     }

@@ -108,9 +108,7 @@ using OtherInfoData = BK4::TestData;
 struct PDFInfo {
     std::string uid;
 
-    void DeclareFields(Base::Fields& fields) {
-        fields("uid", uid);
-    }
+    void DeclareFields(Base::Fields& fields) { fields("uid", uid); }
 };
 
 struct RepresentData : BK6::RepresentData {

@@ -28,7 +28,7 @@ void TestController::OnCreate() {
             innerM = material;
         }
     }
-    _MaterialColor = ZellStage::Runtime::ZellTools::ColorTool::ParseString("#BF8C5D");
+    m_MaterialColor = ZellStage::Runtime::ZellTools::ColorTool::ParseString("#BF8C5D");
     if (m_Controls) {
         BindControls(*m_Controls);
     }

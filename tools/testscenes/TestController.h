@@ -21,7 +21,7 @@ public:
     void SetBodyThickness(float thickness) { animator->SetFloat("houdu", thickness); }
 
     /// Bronze, "#BF8C5D": a colour to try.
-    [[nodiscard]] Engine::Color SuggestedColor() const { return _MaterialColor; }
+    [[nodiscard]] Engine::Color SuggestedColor() const { return m_MaterialColor; }
     [[nodiscard]] Engine::Color MaterialColor() const;
     void SetMaterialColor(Engine::Color color);
 
@@ -39,7 +39,7 @@ private:
     Base::Ref<Engine::SceneObject> halfBody;
     /// If set, holds the sliders "Top", "Body", "Bottom" and "Thickness" and the toggle "Half".
     Base::Ref<Engine::SceneObject> m_Controls;
-    Engine::Color _MaterialColor;
+    Engine::Color m_MaterialColor;
     Base::Ref<Engine::MeshRenderer> smr;
     std::shared_ptr<Engine::Material> innerM;
 };

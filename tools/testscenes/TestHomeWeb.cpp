@@ -1,7 +1,7 @@
 #include "tools/testscenes/TestHomeWeb.h"
 
-#include "base/Format.h"
 #include "app/shell/procedures/home/HomeWebController.h"
+#include "base/Format.h"
 #include "engine/input/Input.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/scene/Log.h"

@@ -55,7 +55,8 @@ public:
     /// Each returns the id that the callbacks will be given, in a later frame.
     std::string Upload(Content content, TokenRequest request, const CloudUploadCallbacks& callbacks);
     std::string Upload(Content content, UploadGrant grant, const CloudUploadCallbacks& callbacks);
-    /// With the text of a token reply. If that does not parse, the failure callback is called at once and there is no id.
+    /// With the text of a token reply. If that does not parse, the failure callback is called at once and there is no
+    /// id.
     std::optional<std::string> Upload(Content content, std::string_view tokenJS, const CloudUploadCallbacks& callbacks);
 
     /// Fails the upload in progress and all that wait.

@@ -1,14 +1,15 @@
-#include "tests/support/Folders.h"
 #include "app/shell/services/GameFacade.h"
 #include "base/File.h"
 #include "base/Text.h"
 #include "tests/journeys/player/AppUnderTest.h"
 #include "tests/journeys/player/Journey.h"
+#include "tests/support/Folders.h"
 #include "tools/packer/Pack.h"
 #include "tools/release/ABComp.h"
 
-#include <filesystem>
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -39,7 +40,9 @@ protected:
         app.Launch();
     }
 
-    void Play(const std::string& lines) { Journey(Testing::SourceFolder() / "tests/journeys/(lines of a test)", lines).Play(app); }
+    void Play(const std::string& lines) {
+        Journey(Testing::SourceFolder() / "tests/journeys/(lines of a test)", lines).Play(app);
+    }
 
     /// The paths of the requests since the last call that begin so.
     std::vector<std::string> TakeRequests(std::string_view start) {
@@ -83,8 +86,8 @@ TEST_F(ReleaseTest, AChangedFileReachesAVisitor) {
     app.Quit();
 
     for (const std::string& line : wholeLog.TakeLines()) {
-        EXPECT_THAT(line, Not(testing::AnyOf(HasSubstr("development-key"), HasSubstr("\"sign\""), HasSubstr("\"token\""),
-                                             testing::ContainsRegex("[0-9A-Fa-f]{64}"))));
+        EXPECT_THAT(line, Not(testing::AnyOf(HasSubstr("development-key"), HasSubstr("\"sign\""),
+                                             HasSubstr("\"token\""), testing::ContainsRegex("[0-9A-Fa-f]{64}"))));
     }
 }
 

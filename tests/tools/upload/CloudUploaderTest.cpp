@@ -84,7 +84,7 @@ private:
         return true;
     }
 
-    void Answer(httplib::Response& response, Reply Script::*which) {
+    void Answer(httplib::Response& response, Reply Script::* which) {
         const std::scoped_lock lock(m_Mutex);
         response.status = (m_Script.*which).status;
         response.set_content((m_Script.*which).body, "application/json");
