@@ -70,9 +70,9 @@ TEST(Abuse, AfterAKillInMidUpdateTheNextStartEndsWithEveryFileWhole) {
         app.Launch();
         Journey("restart", "include steps/home.drive\nclick-web #tonggu").Play(app);
         app.visitor.WaitUntil("the size question or the preload", [&] {
-            return Sight::ShowsText("基础资源包大小约") || Sight::FindVisible("DrumStartPanel") != nullptr;
+            return Sight::ShowsText("需要下载大约") || Sight::FindVisible("DrumStartPanel") != nullptr;
         });
-        if (Sight::ShowsText("基础资源包大小约")) {
+        if (Sight::ShowsText("需要下载大约")) {
             Journey::Load("steps/allow-download.drive").Play(app);
         }
         app.visitor.WaitLog("'Drum' 资源组更新完成");
