@@ -36,10 +36,14 @@ Vec2 Camera::PixelSize() const {
 }
 
 Vec2 Camera::ViewSizeAt(float distance) const {
-    const float halfHeight = m_Orthographic
-                                 ? std::max(m_OrthographicSize, 1e-5F)
-                                 : distance * std::tan(glm::radians(std::clamp(m_FieldOfView, 0.01F, 179.0F)) / 2);
-    return Vec2(Aspect(), 1) * (2 * halfHeight);
+    const float aspect = Aspect();
+    float halfHeight = m_Orthographic
+                           ? std::max(m_OrthographicSize, 1e-5F)
+                           : distance * std::tan(glm::radians(std::clamp(m_FieldOfView, 0.01F, 179.0F)) / 2);
+    if (aspect > 0 && aspect < m_KeptWidthAspect) {
+        halfHeight *= m_KeptWidthAspect / aspect;
+    }
+    return Vec2(aspect, 1) * (2 * halfHeight);
 }
 
 Mat4 Camera::WorldToView() const {
@@ -83,6 +87,7 @@ void Camera::DeclareFields(Base::Fields& fields) {
     fields("fieldOfView", m_FieldOfView);
     fields("orthographic", m_Orthographic);
     fields("orthographicSize", m_OrthographicSize);
+    fields("keptWidthAspect", m_KeptWidthAspect);
     fields("near", m_Near);
     fields("far", m_Far);
     fields("clear", m_Clear);

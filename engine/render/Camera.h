@@ -29,6 +29,11 @@ public:
     /// Half the height of the view.
     [[nodiscard]] float OrthographicSize() const { return m_OrthographicSize; }
     void SetOrthographicSize(float size) { m_OrthographicSize = size; }
+    /// Width over height. On a screen narrower than this the view grows taller, so that it is as wide as on a screen
+    /// of this shape and nothing at its sides is cut off; the field of view and orthographic size read as authored.
+    /// 0, the default, keeps the vertical view on every screen.
+    [[nodiscard]] float KeptWidthAspect() const { return m_KeptWidthAspect; }
+    void SetKeptWidthAspect(float aspect) { m_KeptWidthAspect = aspect; }
     [[nodiscard]] float Near() const { return m_Near; }
     [[nodiscard]] float Far() const { return m_Far; }
     void SetClipPlanes(float near, float far);
@@ -72,6 +77,7 @@ private:
     float m_FieldOfView = 60;
     bool m_Orthographic = false;
     float m_OrthographicSize = 5;
+    float m_KeptWidthAspect = 0;
     float m_Near = 0.1F;
     float m_Far = 1000;
     CameraClear m_Clear = CameraClear::Color;

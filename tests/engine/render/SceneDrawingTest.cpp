@@ -31,6 +31,25 @@ TEST_F(RenderTest, ScreenPointsRaysAndPixelsAgree) {
     }
 }
 
+TEST_F(RenderTest, AKeptWidthWidensTheViewOnNarrowerScreensOnly) {
+    camera->SetKeptWidthAspect(16.0F / 9);
+    for (const bool orthographic : {false, true}) {
+        camera->SetOrthographic(orthographic);
+        Screen::SetSize(1600, 900);
+        const Vec2 wide = camera->ViewSizeAt(10);
+        Screen::SetSize(2000, 900);
+        EXPECT_FLOAT_EQ(camera->ViewSizeAt(10).y, wide.y) << "a wider screen keeps the height";
+        Screen::SetSize(1200, 900);
+        const Vec2 narrow = camera->ViewSizeAt(10);
+        EXPECT_FLOAT_EQ(narrow.x, wide.x) << "a narrower screen keeps the width";
+        EXPECT_FLOAT_EQ(narrow.y, wide.y * 4 / 3);
+        // A point at the edge of the wide view is still at the edge of the screen.
+        const Vec3 edge = camera->ScreenToWorld({1200, 450, 10});
+        EXPECT_NEAR(camera->WorldToScreen(edge).x, 1200, 1e-2F);
+        EXPECT_NEAR((camera->WorldToView() * Vec4(edge, 1)).x, wide.x / 2, 1e-3F);
+    }
+}
+
 TEST_F(RenderTest, CamerasStackByDepthAndSeeOnlyTheirLayers) {
     camera->SetSeenLayers(LayerMask::Only(Layers::kDefault));
     Quad(kRed);
