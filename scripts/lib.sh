@@ -42,7 +42,10 @@ fetch_nginx() {
     [[ -x build/nginx/usr/sbin/nginx || -x /usr/sbin/nginx ]] && return
     say "Fetching nginx"
     mkdir -p build/nginx
-    (cd build/nginx && { apt-get download nginx || { as_root apt-get update && apt-get download nginx; }; } >&2 && dpkg -x nginx_*.deb .) ||
+    # Run by root, apt fetches as its sandbox user, who may not reach a checkout in a private home such as /root; apt then
+    # warns and fetches as root after all. Fetching as root from the start does the same without the warning.
+    download_nginx() { apt-get -o APT::Sandbox::User=root download nginx; }
+    (cd build/nginx && { download_nginx || { as_root apt-get update && download_nginx; }; } >&2 && dpkg -x nginx_*.deb .) ||
         say "No nginx: what needs it is skipped"
 }
 
