@@ -10,6 +10,7 @@
 #include "framework/core/utility/Compression.h"
 #include "framework/host/Platform.h"
 #include "framework/resource/lists/BuiltinVersionListSerializer.h"
+#include "framework/resource/manager/ResourceInfo.h"
 
 #include <pugixml.hpp>
 
@@ -96,7 +97,10 @@ bool ABComp::IsValidWorkingDirectory() const {
 }
 
 std::string ABComp::SourcePath() const {
-    return IsValidWorkingDirectory() ? (std::filesystem::absolute(m_OutputDirectory) / "Full/").string() : "";
+    // A settings file written on Windows may hold backslashes.
+    return IsValidWorkingDirectory()
+               ? Base::Text::Replace((std::filesystem::absolute(m_OutputDirectory) / "Full/").string(), "\\", "/")
+               : "";
 }
 
 std::string ABComp::OutputFullPath() const {
@@ -199,8 +203,10 @@ std::map<std::string, std::string> ABComp::GetResourceFiles(const std::string& v
     Require(resources, "'{0}' 平台 [{1}] 版本无法获取到全量AB包名列表失败!", platform, version);
     std::map<std::string, std::string> files = {{kVersionListName, FindList(version, platform).value_or("")}};
     for (const ListedResource& resource : *resources) {
-        files.emplace(resource.Name, Base::Format("{0}{1}.{2:x8}.dat", PlatformFolder(version, platform), resource.Name,
-                                                  static_cast<std::uint32_t>(resource.HashCode)));
+        // Named as the app asks for it, variant included.
+        const ZellFramework::ResourceName name(resource.Name, resource.Variant,
+                                               resource.Extension.empty() ? "dat" : resource.Extension);
+        files.emplace(resource.Name, PlatformFolder(version, platform) + name.ServerName(resource.HashCode));
     }
     return files;
 }

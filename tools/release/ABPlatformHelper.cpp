@@ -96,7 +96,6 @@ void ABPlatformHelper::ShowComparison() {
 void ABPlatformHelper::Show(const std::string& summary, std::string_view detailLabel, bool canUpload) {
     text_UpdateCount->SetText(summary);
     RequireInside<UI::Text>(Owner(), kDetailButton)->SetText(detailLabel);
-    Owner().Require(kDetailButton).SetActive(!detailLabel.empty());
     toggle_Platform->SetInteractable(canUpload);
 }
 

@@ -12,6 +12,7 @@ namespace {
 using namespace Engine;
 
 constexpr std::string_view kInfoPanel = "Panel/InfoPanel";
+constexpr std::string_view kInfoText = "Panel/InfoPanel/info_UpdateAB";
 constexpr std::string_view kMask = "Panel/Mask";
 constexpr std::string_view kUploadButton = "Panel/btn_CloudResMap";
 constexpr std::string_view kOutputLine = "Panel/Text_OutputDirectory";
@@ -24,7 +25,10 @@ void ABUploadCloudPanel::OnCreate() {
     btn_UpLoadCloudResMap->SetInteractable(false);
     dropdown_TargetVersion = Owner().Require<UI::Dropdown>("Panel/Dropdown_TargetVersion");
     dropdown_TargetVersion->ValueChanged.Add(this, &ABUploadCloudPanel::OnTargetVersionChange);
-    OnClick(*this, kInfoPanel, [this] { Owner().Require(kInfoPanel).SetActive(false); });
+    OnClick(*this, kInfoPanel, [this] {
+        Owner().Require(kInfoPanel).SetActive(false);
+        SetText(kInfoText, "");
+    });
 
     Owner().Require(kInfoPanel).SetActive(false);
     ResetBtns();
@@ -123,7 +127,7 @@ void ABUploadCloudPanel::ShowUpdateABInfo(const std::vector<std::string>& names)
     for (const std::string& name : names) {
         lines += name + "\n";
     }
-    SetText("Panel/InfoPanel/info_UpdateAB", lines);
+    SetText(kInfoText, lines);
     Owner().Require(kInfoPanel).SetActive(true);
 }
 

@@ -23,7 +23,8 @@ void ConfigureUploader(const CustomInfo& config) {
 
 void CloudABUploadProcedure::OnEnter() {
     const auto ab = GameFacade::AB();
-    if (ab->OperatePanelTemplate() == nullptr) {
+    // A scene without ABComp has no template either.
+    if (ab == nullptr || ab->OperatePanelTemplate() == nullptr) {
         ZellDebug::LogError("未设置操作界面UI预制体");
         GameFacade::Shutdown(TypeShutdown::Quit);
         return;

@@ -121,7 +121,9 @@ void CloudUploader::StartNext() {
     currentCloudComm = std::move(QueenList.front());
     QueenList.pop_front();
     LogStep(Base::Format("开始上传--------------ID:{0}", currentCloudComm->ID));
-    currentCloudComm->tokenRequest ? RequestToken() : SendContent();
+    // Without any token address there is no token to ask for, and the content upload says so.
+    const bool asksForToken = currentCloudComm->tokenRequest && !currentCloudComm->tokenRequest->tokenUrl.empty();
+    asksForToken ? RequestToken() : SendContent();
 }
 
 void CloudUploader::RequestToken() {

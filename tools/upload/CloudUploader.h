@@ -37,7 +37,7 @@ public:
     };
 
     struct TokenRequest {
-        /// Empty for the default one.
+        /// Empty for the default one. With neither, no token is asked for, and the upload fails for want of one.
         std::string tokenUrl{};
         /// What the object's key is to begin with.
         std::string prePath{};

@@ -1,6 +1,7 @@
 #include "app/shell/services/GameFacade.h"
 #include "base/File.h"
 #include "base/Text.h"
+#include "tests/framework/resource/support/TestRelease.h"
 #include "tests/journeys/player/AppUnderTest.h"
 #include "tests/journeys/player/Journey.h"
 #include "tests/support/Folders.h"
@@ -216,6 +217,17 @@ TEST_F(SmallReleaseTest, ListsOnlyWellFormedVersionsInOrder) {
     EXPECT_THAT(ab->GetAllVersionNames(), ElementsAre("1_0_0_1", "1_0_0_2", "1_0_0_9", "1_0_0_12"));
     EXPECT_THAT(ab->GetVersionNames("Android"), ElementsAre("1_0_0_1", "1_0_0_2", "1_0_0_12"));
     EXPECT_EQ(ab->CompareResourcePack(Base::AsBytes("no list"), "1_0_0_2", "Android"), std::nullopt);
+}
+
+TEST_F(SmallReleaseTest, FindsAVariantsBundleUnderTheNameThatTheAppAsksFor) {
+    Testing::TestResource resource = Testing::Binary("B", "hd");
+    resource.variant = "hd";
+    const std::string folder = build + "/packed/Release/Full/1_0_0_3/Android";
+    File::MakeFolder(folder);
+    Testing::TestRelease(3, {resource}).WriteServerFolder(folder);
+    Launch("Release");
+    Play("wait-text 更新项目");
+    EXPECT_TRUE(File::Exists(GM::GameFacade::AB()->GetResourceFiles("1_0_0_3", "Android").at("B")));
 }
 
 } // namespace

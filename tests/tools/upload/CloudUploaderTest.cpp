@@ -178,6 +178,12 @@ TEST_F(CloudUploaderTest, EveryCallerHearsOfAFailure) {
     cloud.Follow({});
     Queue({folder / "missing"});
     EXPECT_THAT(AwaitResults(1), ElementsAre(HasSubstr("missing")));
+
+    cloud.TakeNotes();
+    uploader.SetDefaultTokenURL("");
+    Queue(Bytes());
+    EXPECT_THAT(AwaitResults(1), ElementsAre(StartsWith("校验Token错误")));
+    EXPECT_THAT(cloud.TakeNotes(), ElementsAre()) << "nothing is sent without a token";
 }
 
 TEST_F(CloudUploaderTest, GivesUpOnASilentTokenService) {
