@@ -32,7 +32,7 @@ void FPSDisplay::OnFrame() {
     if (m_Label != nullptr && deltaTime > 0) {
         const int size = Engine::Screen::Height() * 2 / 100;
         m_Label->SetFontSize(static_cast<float>(size));
-        m_Label->SetText(Base::Format("{0:0.0} ms ({1:0} fps)", deltaTime * 1000, 1 / deltaTime));
+        m_Label->SetText(Base::Format("{0:0.0} ms ({1:0.} fps)", deltaTime * 1000, 1 / deltaTime));
     }
 }
 

@@ -2,13 +2,19 @@
 
 #include "app/shell/procedures/experience/ExperienceResources.h"
 #include "app/shell/services/GameFacade.h"
+#include "app/shell/services/update/IABDownload.h"
 #include "app/ui/panels/LoadingPanels.h"
 #include "app/ui/panels/UIExtension.h"
+#include "base/Text.h"
+#include "framework/host/EventComp.h"
 #include "framework/host/ZellTools.h"
 #include "framework/resource/host/ResourceComp.h"
 
 namespace GM {
 namespace {
+
+using namespace ZellStage::Runtime;
+using namespace ZellFramework;
 
 constexpr std::string_view kUpdating = "正在更新资源素材...";
 
@@ -17,33 +23,134 @@ constexpr std::string_view kUpdating = "正在更新资源素材...";
 void GroupUpdateScreen::Open(std::vector<std::string> groupNames, const Base::Delegate<void(bool)>& ended) {
     m_GroupNames = std::move(groupNames);
     m_Ended = ended;
+    m_UpdateLengthData.Clear();
+    m_Range = 0;
+    list_ResNames.clear();
     m_Panels.Expect(UIExtension::OpenUIPanel<LoadingPanelH>(this), m_Panel, {this, &GroupUpdateScreen::OnPanelOpened});
 }
 
 void GroupUpdateScreen::Close(bool isShutdown) {
+    if (const auto events = GameFacade::Event()) {
+        events->UnRegisterAll(this);
+    }
+    if (const auto resources = GameFacade::Resource(); resources && std::exchange(m_IsUpdating, false)) {
+        resources->StopUpdateResources();
+    }
     m_Panels.Cancel();
-    ExperienceResources::Dismiss(m_Updater);
     ClosePanel(m_Panel, isShutdown);
+    list_ResNames.clear();
 }
 
 void GroupUpdateScreen::OnPanelOpened() {
     m_Panel->SetProgress(0, kUpdating);
+    if (m_GroupNames.empty()) {
+        m_Ended(true);
+        return;
+    }
     const auto name = ExperienceResources::FirstIncompleteGroup(m_GroupNames);
     if (!name) {
         ZellDebug::Log("资源组名单列表已全部更新完成");
         m_Ended(true);
         return;
     }
-    const ZellFramework::IResourceGroup& group = *GameFacade::Resource()->GetResourceGroup(*name);
-    ZellDebug::Log(">>>>资源组 '{0}' 需要更新的资源数 '{1}' , 压缩后大小 '{2}' ", *name, group.TotalCount(),
-                   ZellStage::Runtime::ZellTools::GetFileSize(group.TotalCompressedLength()));
+    StartUpdate(*GameFacade::Resource()->GetResourceGroup(*name));
+}
 
-    m_Updater = std::make_unique<UpdateResHelper>();
-    m_Updater->ResDownloadFinally.Add([](IABDownload& download) { download.InvokeCompleteCallback(); });
-    m_Updater->ResUpdateChanged.Add(
-        this, [this](const auto&, const auto&, float progress) { m_Panel->SetProgress(progress, kUpdating); });
-    m_Updater->ResUpdateComplete.Add(this, [this](const auto&, bool success) { m_Ended(success); });
-    m_Updater->StartUpdateResources(*name);
+void GroupUpdateScreen::StartUpdate(const IResourceGroup& group) {
+    m_UpdateTotalCompressedLength = group.TotalCompressedLength();
+    ZellDebug::Log(">>>>资源组 '{0}' 需要更新的资源数 '{1}' , 压缩后大小 '{2}' ", group.Name(), group.TotalCount(),
+                   ZellTools::GetFileSize(m_UpdateTotalCompressedLength));
+    const std::vector<std::string> names = group.GetResourceNames();
+    list_ResNames = {names.begin(), names.end()};
+    Listen();
+    // The background update of the sand table may have left files of this group on their way, or arrived and held.
+    // No start comes for those, so they get their entries here, and held ones are announced again.
+    for (IABDownload* download : GetAllABDownloads()) {
+        if (list_ResNames.contains(download->ABResourceName())) {
+            m_UpdateLengthData.Add(download->ABResourceName(), {});
+            download->ResumeFireCompleteEvent();
+        }
+    }
+    m_IsUpdating = true;
+    GameFacade::Resource()->UpdateResources(group.Name(), {this, &GroupUpdateScreen::OnComplete});
+}
+
+void GroupUpdateScreen::Listen() {
+    const auto events = GameFacade::Event();
+    events->Register(MsgEvent::Resource::ResUpdateStart, this,
+                     [this](Base::Object*, const ResourceUpdateStartEventArgs& e) {
+                         if (!list_ResNames.contains(e.Name)) {
+                             return;
+                         }
+                         if (!m_UpdateLengthData.Add(e.Name, {})) {
+                             ZellDebug::Log("重复更新资源 '{0}' ", e.Name);
+                             SetLength(e.Name, 0);
+                         }
+                     });
+    events->Register(MsgEvent::Resource::ResUpdateChanged, this,
+                     [this](Base::Object*, const ResourceUpdateChangedEventArgs& e) {
+                         if (list_ResNames.contains(e.Name)) {
+                             SetLength(e.Name, e.CurrentLength);
+                         }
+                     });
+    events->Register(MsgEvent::Resource::ResUpdateSuccess, this,
+                     [this](Base::Object*, const ResourceUpdateSuccessEventArgs& e) {
+                         if (list_ResNames.contains(e.Name)) {
+                             SetLength(e.Name, e.CompressedLength);
+                         }
+                     });
+    events->Register(MsgEvent::Resource::ResUpdateFailure, this,
+                     [this](Base::Object*, const ResourceUpdateFailureEventArgs& e) {
+                         if (!list_ResNames.contains(e.Name)) {
+                             return;
+                         }
+                         if (e.RetryCount >= e.TotalRetryCount) {
+                             ZellDebug::LogError(Describe(e));
+                             return;
+                         }
+                         ZellDebug::Log(Describe(e));
+                         // The next attempt starts from nothing.
+                         if (m_UpdateLengthData.Remove(e.Name)) {
+                             RefreshProgress();
+                         } else {
+                             ZellDebug::LogWarning("资源无效更新 '{0}' ", e.Name);
+                         }
+                     });
+    // A file of the bundle agents waits to be stored until someone says so; the visitor is waiting for it.
+    events->Register(MsgEvent::Download::DownloadFinally, this, [](Base::Object* sender, const BaseEventArgs&) {
+        if (auto* download = dynamic_cast<IABDownload*>(sender)) {
+            download->InvokeCompleteCallback();
+        }
+    });
+}
+
+bool GroupUpdateScreen::SetLength(const std::string& name, int length) {
+    UpdateLengthData* data = m_UpdateLengthData.Find(name);
+    if (data == nullptr) {
+        ZellDebug::LogWarning("资源无效更新 '{0}' ", name);
+        return false;
+    }
+    data->Length = length;
+    RefreshProgress();
+    return true;
+}
+
+void GroupUpdateScreen::RefreshProgress() {
+    if (!m_Panel) {
+        return;
+    }
+    const std::int64_t total = m_UpdateTotalCompressedLength;
+    const float progress = total > 0 ? static_cast<float>(SumOf(m_UpdateLengthData)) / static_cast<float>(total) : 0;
+    if (progress > m_Range) {
+        m_Range = Base::Text::Parse<float>(Base::Format("{0:f2}", progress)).value_or(progress) + 0.01F;
+        m_Panel->SetProgress(progress, kUpdating);
+    }
+}
+
+void GroupUpdateScreen::OnComplete(IResourceGroup& group, bool result) {
+    m_IsUpdating = false;
+    LogGroupResult(group.Name(), result);
+    m_Ended(result);
 }
 
 std::string GroupUpdateScreen::GetByteLengthString(std::int64_t byteLength) {

@@ -1,8 +1,11 @@
+#include "app/battle/states/LoadingStates.h"
+#include "app/battle/states/ReviewBattleState.h"
 #include "app/battle/timeline/SituationTLManager.h"
 #include "app/shell/services/GameFacade.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/timeline/Director.h"
+#include "framework/host/ProcedureComp.h"
 #include "framework/resource/host/ResourceComp.h"
 #include "tests/journeys/player/Journey.h"
 #include "tests/journeys/player/Sight.h"
@@ -109,6 +112,24 @@ TEST_F(BattleJourney, LeavingOrQuittingInMidDownloadKeepsWhatHasArrived) {
     }
     Play("include steps/sand-table.drive");
     OpenBattle(2);
+}
+
+TEST_F(BattleJourney, AGroupThatArrivedBehindTheSandTableIsStoredByTheForegroundUpdate) {
+    Play("include steps/sand-table.drive\nclick Button_RestoreScene\nwait sceneList/Button_Back");
+    for (int index = 0; index < 5; ++index) {
+        WaitForDownload(index);
+    }
+    // Its files are held back unsaved, and no start of theirs will come again.
+    ASSERT_FALSE(IsStored("Battle1005"));
+    auto& battle = dynamic_cast<GM::XJBattleProcedure&>(*GM::GameFacade::Procedure()->CurrentProcedure());
+    ASSERT_TRUE(battle.SetNextScene(4, Base::Type::Of<GM::ReviewBattleState>()));
+    battle.m_CurBattleID = 4;
+    battle.list_ResGroupNames.emplace_back("Battle1005");
+    battle.ChangePState<GM::TransferBattleState>();
+
+    Play("wait-log >>>>资源组 'Battle1005' 需要更新的资源数\nwait-log 'Battle1005' 资源组更新完成\n"
+         "wait IntroducePanel/Button_Hide");
+    EXPECT_TRUE(IsStored("Battle1005"));
 }
 
 } // namespace

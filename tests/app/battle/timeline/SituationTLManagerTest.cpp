@@ -5,6 +5,7 @@
 #include "engine/Types.h"
 #include "engine/audio/Audio.h"
 #include "engine/timeline/Director.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/support/EngineTest.h"
 #include "tests/media/MediaFiles.h"
 
@@ -170,6 +171,20 @@ TEST_F(SituationTLManagerTest, TheModelRestsInItsLastPoseUntilTheSplashAndTheAge
     Step(3);
     EXPECT_THAT(events, ElementsAre("splash", "play")) << "going away is not the campaign's end";
     EXPECT_EQ(Engine::Scenes::FindComponent<TLAudioAgentHelper>(), nullptr);
+}
+
+TEST_F(SituationTLManagerTest, TheFrameRateOverlaySmoothsTheFrameTimeAndGoesWhenTurnedOff) {
+    MountContent();
+    Load();
+    manager->ShowFPS(true);
+    Step(300);
+    const auto* label = manager->Owner().FindInChildren<Engine::UI::Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), "16.7 ms (60 fps)");
+
+    manager->ShowFPS(false);
+    Step();
+    EXPECT_EQ(manager->Owner().FindInChildren<Engine::UI::Text>(), nullptr);
 }
 
 struct JumpCase {
