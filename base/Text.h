@@ -39,6 +39,16 @@ template <class Number>
     return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
+/// The whole text as a whole number in hexadecimal digits of either case, with no sign, prefix or white space; none
+/// when it is not or is too large.
+template <class Number>
+[[nodiscard]] std::optional<Number> ParseHex(std::string_view text) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    return error == std::errc() && end == text.data() + text.size() && !text.starts_with('-') ? std::optional(value)
+                                                                                              : std::nullopt;
+}
+
 /// Reads the character at `offset`, which must be inside the text, and steps past it. A bad byte reads as U+FFFD.
 char32_t NextCharacter(std::string_view text, std::size_t& offset);
 void AppendCharacter(std::string& text, char32_t character);

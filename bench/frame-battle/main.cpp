@@ -4,10 +4,9 @@
 #include "app/battle/scene/BaseBattleController.h"
 #include "app/ui/Types.h"
 #include "bench/frames/FrameRows.h"
+#include "bench/frames/FrameScene.h"
 #include "bench/frames/ReferenceFrame.h"
 #include "engine/Types.h"
-#include "engine/os/Window.h"
-#include "engine/scene/Assets.h"
 #include "engine/scene/Scenes.h"
 
 using namespace Engine;
@@ -19,9 +18,7 @@ int main() {
     GM::RegisterUITypes();
     GM::RegisterBattleTypes();
     Runtime runtime;
-    runtime.Install<Window>(WindowSettings{.mode = WindowMode::Offscreen, .size = {1280, 720}});
-    Assets::Mount(std::make_shared<FolderStore>("build/content"));
-    Scenes::LoadNow("Assets/GameMain/Scenes/Battle1004.scene");
+    Bench::LoadContentScene(runtime, "Assets/GameMain/Scenes/Battle1004.scene");
     Scenes::FindComponent<GM::BaseBattleController>()->Init();
 
     return Bench::PrintFrameRows("frame-battle", reference, [&] { runtime.Step(1.0F / 60); }) ? 0 : 1;

@@ -7,9 +7,9 @@
 #include "app/ui/Types.h"
 #include "app/ui/widgets/ImageAnimation.h"
 #include "bench/frames/FrameRows.h"
+#include "bench/frames/FrameScene.h"
 #include "bench/frames/ReferenceFrame.h"
 #include "engine/Types.h"
-#include "engine/os/Window.h"
 #include "engine/render/Outline.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scenes.h"
@@ -32,9 +32,7 @@ int main() {
     GM::RegisterUITypes();
     GM::RegisterDrumTypes();
     Runtime runtime;
-    runtime.Install<Window>(WindowSettings{.mode = WindowMode::Offscreen, .size = {1280, 720}});
-    Assets::Mount(std::make_shared<FolderStore>("build/content"));
-    Scenes::LoadNow("Assets/GameMain/Scenes/DrumWorkshop.scene");
+    Bench::LoadContentScene(runtime, "Assets/GameMain/Scenes/DrumWorkshop.scene");
     auto& workshop = *Scenes::FindComponent<GM::EditDrumController>();
     const auto step = [&] { runtime.Step(1.0F / 60); };
 

@@ -1,8 +1,8 @@
 // The renderer alone, on a scene that covers the screen and uses every feature that costs: a normal-mapped metal, a
 // textured ground, many objects, soft shadows with a moving caster, a lamp, a cloudy sky, haze and smoke.
 #include "bench/frames/FrameRows.h"
+#include "bench/frames/FrameScene.h"
 #include "bench/frames/ReferenceFrame.h"
-#include "engine/os/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
@@ -29,7 +29,7 @@ int main() {
     const double reference = Bench::ReferenceFrameSeconds();
 
     Runtime runtime;
-    runtime.Install<Window>(WindowSettings{.mode = WindowMode::Offscreen, .size = {1280, 720}});
+    Bench::InstallFrameWindow(runtime);
     Place<Camera>({0, 3, -7}, R"({"clear": "Sky"})").SetEuler({12, 0, 0});
     Place<Environment>({}, R"({"clouds": 0.5, "hazeStart": 10, "hazeEnd": 100})");
     Place<Light>({}, R"({"shadows": true})").SetEuler({40, 30, 0});

@@ -4,10 +4,9 @@
 #include "app/battle/timeline/SituationTLManager.h"
 #include "app/ui/Types.h"
 #include "bench/frames/FrameRows.h"
+#include "bench/frames/FrameScene.h"
 #include "bench/frames/ReferenceFrame.h"
 #include "engine/Types.h"
-#include "engine/os/Window.h"
-#include "engine/scene/Assets.h"
 #include "engine/scene/Scenes.h"
 
 using namespace Engine;
@@ -20,9 +19,7 @@ int main() {
     GM::RegisterUITypes();
     GM::RegisterBattleTypes();
     Runtime runtime;
-    runtime.Install<Window>(WindowSettings{.mode = WindowMode::Offscreen, .size = {1280, 720}});
-    Assets::Mount(std::make_shared<FolderStore>("build/content"));
-    Scenes::LoadNow("Assets/GameMain/Scenes/SandTable.scene");
+    Bench::LoadContentScene(runtime, "Assets/GameMain/Scenes/SandTable.scene");
     auto* manager = Scenes::FindComponent<GM::SituationTLManager>();
     manager->MoveToTimePoint(0, {manager, &GM::SituationTLManager::PlayTimeline}, kCrossingAtTheFord);
 

@@ -5,7 +5,7 @@
 
 namespace Bench {
 
-/// Measures `step`, which runs one drawn frame in an Offscreen window of 1280 x 720, and prints two rows in
+/// Measures `step`, which runs one drawn frame in the window of InstallFrameWindow, and prints two rows in
 /// milliseconds against `referenceSeconds` (see ReferenceFrame.h): NAME, the whole frame, and NAME-own, what is left
 /// without the driver's drawing. True if both are within their limits.
 bool PrintFrameRows(std::string_view name, double referenceSeconds, const std::function<void()>& step);

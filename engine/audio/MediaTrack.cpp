@@ -201,7 +201,12 @@ TrackDecoder::TrackDecoder(std::shared_ptr<const MediaTrack> track, double secon
         const auto& packets = m_Track->m_Packets;
         auto start = std::partition_point(packets.begin(), packets.end(),
                                           [&](const auto& packet) { return m_Track->Seconds(packet->dts) <= seconds; });
-        while (start != packets.begin() && ((*--start)->flags & AV_PKT_FLAG_KEY) == 0) {
+        // Decoding begins at the last key packet at or before the time.
+        while (start != packets.begin()) {
+            --start;
+            if (((*start)->flags & AV_PKT_FLAG_KEY) != 0) {
+                break;
+            }
         }
         m_NextPacket = static_cast<std::size_t>(start - packets.begin());
     }

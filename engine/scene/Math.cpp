@@ -20,11 +20,11 @@ std::optional<Color> ParseHex(std::string_view digits) {
     const std::size_t width = digits.size() <= 4 ? 1 : 2;
     Vec4 channels(1);
     for (int i = 0; !digits.empty(); ++i, digits.remove_prefix(width)) {
-        unsigned value = 0;
-        if (std::from_chars(digits.data(), digits.data() + width, value, 16).ptr != digits.data() + width) {
+        const std::optional<unsigned> value = Base::Text::ParseHex<unsigned>(digits.substr(0, width));
+        if (!value) {
             return std::nullopt;
         }
-        channels[i] = static_cast<float>(value) / (width == 1 ? 15.0F : 255.0F);
+        channels[i] = static_cast<float>(*value) / (width == 1 ? 15.0F : 255.0F);
     }
     return Color::FromVec4(channels);
 }

@@ -18,9 +18,8 @@ std::optional<char32_t> EscapedUnit(std::string_view text) {
     if (text.size() < kEscapeLength || !(text.starts_with("\\u") || text.starts_with("\\U"))) {
         return std::nullopt;
     }
-    std::uint16_t unit = 0;
-    const char* end = text.data() + kEscapeLength;
-    return std::from_chars(text.data() + 2, end, unit, 16).ptr == end ? std::optional<char32_t>(unit) : std::nullopt;
+    const std::optional<std::uint16_t> unit = Base::Text::ParseHex<std::uint16_t>(text.substr(2, kEscapeLength - 2));
+    return unit ? std::optional<char32_t>(*unit) : std::nullopt;
 }
 
 bool IsSurrogate(char32_t unit, char32_t first) {

@@ -46,6 +46,10 @@ TEST(Text, ParsesOnlyWholeNumbersInRange) {
     for (const char* text : {"", "1x", "+-1", "2147483648"}) {
         EXPECT_FALSE(Text::Parse<int>(text)) << text;
     }
+    EXPECT_EQ(Text::ParseHex<unsigned>("fF0a"), 0xFF0AU);
+    for (const char* text : {"", "-1", "+1", "0x1", " 1", "1g", "100000000"}) {
+        EXPECT_FALSE(Text::ParseHex<unsigned>(text)) << text;
+    }
 }
 
 } // namespace

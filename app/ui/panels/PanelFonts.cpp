@@ -12,7 +12,10 @@ using ZellStage::Runtime::UIComp;
 
 std::shared_ptr<Font> Lookup(const UIComp::FontTable& fonts, std::string_view tag, std::shared_ptr<Font> otherwise) {
     const auto found = fonts.find(tag);
-    return found != fonts.end() ? found->second : std::move(otherwise);
+    if (found != fonts.end()) {
+        return found->second;
+    }
+    return otherwise;
 }
 
 } // namespace

@@ -123,8 +123,11 @@ bool ResourceLoader::Admit(const std::string& assetName, const Refusals& refusal
 
 bool ResourceLoader::CanLoadDependency(const std::string& assetName, int depth, int& taskCount) const {
     const ResourceInfo* resource = FindLoadable(assetName);
-    return resource != nullptr && !resource->IsLoadFromBinary() && depth <= kDeepestDependency &&
-           ++taskCount <= kMostTasksInRequest &&
+    if (resource == nullptr || resource->IsLoadFromBinary() || depth > kDeepestDependency) {
+        return false;
+    }
+    ++taskCount;
+    return taskCount <= kMostTasksInRequest &&
            std::ranges::all_of(m_Context.catalogue.FindAsset(assetName)->dependencyAssetNames,
                                [&](const std::string& next) { return CanLoadDependency(next, depth + 1, taskCount); });
 }

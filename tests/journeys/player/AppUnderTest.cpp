@@ -1,5 +1,8 @@
 #include "tests/journeys/player/AppUnderTest.h"
 
+#include "app/shell/services/GMUtility.h"
+#include "app/shell/services/tables/DataTableExtension.h"
+
 namespace Testing {
 namespace {
 
@@ -38,6 +41,21 @@ AppUnderTest::AppUnderTest(const std::vector<std::string>& flags, Releases publi
 void AppUnderTest::Launch() {
     Quit();
     m_App = std::make_unique<GM::App>(options);
+}
+
+void AppUnderTest::LaunchToHomePage() {
+    Launch();
+    visitor.WaitLog("Pro >> 主界面...");
+}
+
+void AppUnderTest::LoadEntityTables() {
+    namespace Tables = GM::DataTableExtension;
+    for (const char* table : {"Entity", "Drum"}) {
+        Tables::LoadDataTable(table, GM::GMUtility::Asset::GetDataTableAsset(table), {});
+    }
+    visitor.WaitUntil("the entity tables", [] {
+        return Tables::FindRow<GM::DREntity>(10001) != nullptr && Tables::FindRow<GM::DRDrum>(10001) != nullptr;
+    });
 }
 
 void AppUnderTest::Quit() {

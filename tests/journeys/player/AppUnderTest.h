@@ -22,6 +22,11 @@ public:
 
     /// Starts the app, quitting it first if it runs. The data folder is kept.
     void Launch();
+    /// Launches, then waits for the home page.
+    void LaunchToHomePage();
+    /// Reads the data tables "Entity" and "Drum", which entities look up when they are shown, and waits until both are
+    /// read. The app must be running.
+    void LoadEntityTables();
     /// Quits and frees the app. Throws if that logs an error which was not allowed.
     void Quit();
 

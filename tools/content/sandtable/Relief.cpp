@@ -110,9 +110,9 @@ Relief::Relief(const Map& map)
             const glm::vec2 toRim = glm::min(at - map.southWest, map.northEast - at);
             const glm::vec2 inland = glm::smoothstep(glm::vec2(0.2f), glm::vec2(2.5f + 3 * peaks), toRim);
             float clear = inland.x * inland.y;
-            for (std::size_t i = 0; i < map.rivers.size(); ++i) {
-                const float valley = 2.2f + 1.6f * map.rivers[i].width.y;
-                clear = std::min(clear, glm::smoothstep(0.45f, valley + squares, DistanceTo(map.rivers[i].course, at)));
+            for (const River& river : map.rivers) {
+                const float valley = 2.2f + 1.6f * river.width.y;
+                clear = std::min(clear, glm::smoothstep(0.45f, valley + squares, DistanceTo(river.course, at)));
             }
             m_Outline.push_back(kExaggeration * clear * std::sqrt(peaks * peaks + hills * hills));
         }

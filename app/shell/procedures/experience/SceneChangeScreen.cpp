@@ -65,7 +65,10 @@ void SceneChangeScreen::ListenToScene() {
 }
 
 bool SceneChangeScreen::Update(float elapseSeconds) {
-    if (m_SecondsToLoad && (*m_SecondsToLoad -= elapseSeconds) <= 0) {
+    if (m_SecondsToLoad) {
+        *m_SecondsToLoad -= elapseSeconds;
+    }
+    if (m_SecondsToLoad && *m_SecondsToLoad <= 0) {
         m_SecondsToLoad.reset();
         ZellDebug::Log("下一个场景:{0}", m_SceneName);
         GameFacade::CustomData()->SetDefaultEventSysActive(false);

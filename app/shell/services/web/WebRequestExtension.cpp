@@ -27,7 +27,7 @@ std::string_view ErrorCode(int code) {
     }
 }
 
-const std::string& RequireWebAddress(const std::string& address) {
+std::string RequireWebAddress(std::string address) {
     ZellFramework::Require(Engine::IsWebAddress(address), "'{0}' 不是http或https地址", address);
     return address;
 }

@@ -43,7 +43,7 @@ template <class T = std::string>
     return reply.data.IsNull() ? T{} : Base::FromValue<T>(reply.data, Base::FieldContext::Mode::Lenient);
 }
 
-/// Throws unless an address that the service gave is an http or https one.
-const std::string& RequireWebAddress(const std::string& address);
+/// Returns the address, to be passed on; throws unless an address that the service gave is an http or https one.
+[[nodiscard]] std::string RequireWebAddress(std::string address);
 
 } // namespace GM::WebRequestExtension

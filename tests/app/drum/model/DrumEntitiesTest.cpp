@@ -2,10 +2,7 @@
 
 #include "app/drum/model/DrumDemo.h"
 #include "app/drum/workshop/EditDrumController.h"
-#include "app/shell/services/GMUtility.h"
 #include "app/shell/services/GameFacade.h"
-#include "app/shell/services/tables/DataRows.h"
-#include "app/shell/services/tables/DataTableExtension.h"
 #include "app/ui/entity/DrumDemoData.h"
 #include "app/ui/entity/EntityExtension.h"
 #include "engine/render/Material.h"
@@ -29,15 +26,8 @@ constexpr int kTypes = 8;
 class DrumEntities : public testing::Test {
 protected:
     void SetUp() override {
-        m_App.Launch();
-        m_App.visitor.WaitLog("Pro >> 主界面...");
-        for (const char* table : {"Entity", "Drum"}) {
-            DataTableExtension::LoadDataTable(table, GMUtility::Asset::GetDataTableAsset(table, false), {});
-        }
-        m_App.visitor.WaitUntil("the tables", [] {
-            return DataTableExtension::FindRow<DREntity>(10001) != nullptr &&
-                   DataTableExtension::FindRow<DRDrum>(10001) != nullptr;
-        });
+        m_App.LaunchToHomePage();
+        m_App.LoadEntityTables();
         Scenes::LoadNow("Assets/GameMain/Scenes/DrumWorkshop.scene");
         m_Workshop = Scenes::FindComponent<EditDrumController>();
     }

@@ -28,8 +28,7 @@ TEST(PosterPublisher, AsksForTheUploadedAddressAndEndsWhicheverStepFails) {
     constexpr std::string_view kNoAddress = R"("GetQrCodeTex": "")";
     config.replace(config.find(kNoAddress), kNoAddress.size(),
                    R"("GetQrCodeTex": ")" + app.server.Address() + "/api/qr\"");
-    app.Launch();
-    app.visitor.WaitLog("Pro >> 主界面...");
+    app.LaunchToHomePage();
     app.visitor.AllowError("/api/qr");
     app.visitor.AllowError("/upload");
     app.visitor.AllowError("资源上传云存储失败");

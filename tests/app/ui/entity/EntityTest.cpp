@@ -2,7 +2,6 @@
 
 #include "app/shell/services/GMUtility.h"
 #include "app/shell/services/GameFacade.h"
-#include "app/shell/services/tables/DataTableExtension.h"
 #include "app/ui/entity/BaseEntity.h"
 #include "app/ui/entity/DrumDemoData.h"
 #include "app/ui/entity/EntityExtension.h"
@@ -27,15 +26,8 @@ constexpr int kTurtle = 20005;
 class EntityTest : public testing::Test {
 protected:
     void SetUp() override {
-        app.Launch();
-        app.visitor.WaitLog("Pro >> 主界面...");
-        for (const char* table : {"Entity", "Drum"}) {
-            DataTableExtension::LoadDataTable(table, GMUtility::Asset::GetDataTableAsset(table), {});
-        }
-        app.visitor.WaitUntil("the tables", [] {
-            return DataTableExtension::FindRow<DREntity>(10001) != nullptr &&
-                   DataTableExtension::FindRow<DRDrum>(10001) != nullptr;
-        });
+        app.LaunchToHomePage();
+        app.LoadEntityTables();
     }
 
     void TearDown() override { app.Quit(); }

@@ -40,8 +40,7 @@ class Unstarted final : public BaseUnit {
 class BaseUnitTest : public testing::Test {
 protected:
     void SetUp() override {
-        app.Launch();
-        app.visitor.WaitLog("Pro >> 主界面...");
+        app.LaunchToHomePage();
         object = Engine::SceneObject::Create("Stand");
     }
 

@@ -212,6 +212,7 @@ TEST_F(ResourceUpdateTest, ABadServerEndsInTheRightBytesOrAReportedFailure) {
 }
 
 TEST_F(ResourceUpdateTest, AResourceThatInflatesPastItsListedLengthIsRefused) {
+    // NOLINTNEXTLINE(bugprone-string-constructor): the zeros are meant to inflate far past the listed length.
     TestRelease release(1, {Binary("bomb", std::string(20'000'000, '\0'))});
     release.list.resources[0].Length = 100;
     Publish(release);
@@ -325,10 +326,11 @@ TEST_F(ResourceUpdateTest, DataReachesTheDiskBeforeTheListThatNamesIt) {
     int lists = 0;
     const File::FaultInjector watch([&](File::Operation operation, const std::string& path) {
         const std::string stem = path.substr(0, path.find(".dat"));
-        if (path.starts_with(area) && operation == File::Operation::Write && !path.ends_with(".download")) {
+        const bool written =
+            path.starts_with(area) && operation == File::Operation::Write && !path.ends_with(".download");
+        const bool storedAsDownloaded = operation == File::Operation::Rename && path.ends_with("/added.dat");
+        if (written || storedAsDownloaded) {
             unsynced.insert(stem);
-        } else if (operation == File::Operation::Rename && path.ends_with("/added.dat")) {
-            unsynced.insert(stem); // Stored as it was downloaded.
         } else if (operation == File::Operation::Sync) {
             unsynced.erase(stem);
         } else if (operation == File::Operation::Rename && path.ends_with("/ZellFrameworkList.dat")) {
@@ -360,7 +362,11 @@ TEST_P(InterruptedUpdateTest, TheNextStartRecoversWhicheverFileOperationFailed) 
         int count = 0;
         {
             const File::FaultInjector fault([&](File::Operation, const std::string& path) {
-                return path.starts_with(area) && (++count == failing || (count > failing && GetParam()));
+                if (!path.starts_with(area)) {
+                    return false;
+                }
+                ++count;
+                return count == failing || (count > failing && GetParam());
             });
             try {
                 if (FetchList(second).empty() && device->Check().toUpdate > 0) {
