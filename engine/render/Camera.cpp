@@ -37,9 +37,8 @@ Vec2 Camera::PixelSize() const {
 
 Vec2 Camera::ViewSizeAt(float distance) const {
     const float aspect = Aspect();
-    float halfHeight = m_Orthographic
-                           ? std::max(m_OrthographicSize, 1e-5F)
-                           : distance * std::tan(glm::radians(std::clamp(m_FieldOfView, 0.01F, 179.0F)) / 2);
+    float halfHeight = m_Orthographic ? std::max(m_OrthographicSize, 1e-5F)
+                                      : distance * std::tan(glm::radians(std::clamp(m_FieldOfView, 0.01F, 179.0F)) / 2);
     if (aspect > 0 && aspect < m_KeptWidthAspect) {
         halfHeight *= m_KeptWidthAspect / aspect;
     }
