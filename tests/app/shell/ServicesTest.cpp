@@ -6,6 +6,7 @@
 #include "app/shell/services/SoundExtension.h"
 #include "app/shell/services/cache/CacheAssetComp.h"
 #include "app/shell/services/tables/DataTableExtension.h"
+#include "app/shell/services/update/DownloadAgentHelpers.h"
 #include "app/shell/services/zip/ZipManager.h"
 #include "base/File.h"
 #include "base/Text.h"
@@ -111,6 +112,20 @@ TEST_F(ServicesTest, TheCacheFetchesOnceAndReportsWhatIsNoSuchAsset) {
         EXPECT_FALSE(cache->GetCacheAsset(junk, type));
         app.visitor.WaitLog("缓存资源下载失败 '" + junk + "'");
     }
+}
+
+TEST_F(ServicesTest, ADownloadHelperWithoutItsAgentFetchesNothingAndSaysWhichItIs) {
+    app.visitor.AllowError("对应代理器Agent缺少某个方法的注册");
+    std::ignore = TakeFetchedFiles();
+    const std::string url = app.server.Put("stray.dat", "stray");
+    auto* helper = Engine::SceneObject::Create("StrayHelper")->Add<ABDownloadAgentHelper>();
+    helper->Download(url, std::nullopt, nullptr);
+    app.visitor.WaitLog("StrayHelper 对应代理器Agent缺少某个方法的注册");
+    helper->Download(url, ZellFramework::ByteRange{2}, nullptr);
+    app.visitor.WaitLog("本辅助器对应代理器Agent缺少某个方法的注册");
+    Play("step 0.5");
+    EXPECT_THAT(TakeFetchedFiles(), testing::IsEmpty());
+    Engine::Destroy(&helper->Owner());
 }
 
 TEST_F(ServicesTest, AnArchiveCannotWriteOutsideItsFolder) {

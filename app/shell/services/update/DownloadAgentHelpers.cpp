@@ -37,6 +37,11 @@ void CloudDownloadAgentHelper::Reset() {
 
 void ABDownloadAgentHelper::Download(const std::string& uri, std::optional<ZellFramework::ByteRange> range,
                                      const Base::UserData& userData) {
+    if (!range && !HasAllHandlers()) {
+        // A whole download names its helper; a resumed one reports as every other helper does.
+        ZellDebug::LogError("{0} 对应代理器Agent缺少某个方法的注册", Owner().Name());
+        return;
+    }
     const GMUtility::AB::CloudUri cloud = GMUtility::AB::GetCloudUri(uri);
     m_ABResName = cloud.resName;
     EngineWebRequestDownloadAgentHelper::Download(cloud.uri, range, userData);

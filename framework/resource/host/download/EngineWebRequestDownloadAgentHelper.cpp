@@ -12,8 +12,7 @@ constexpr int kPartialContent = 206;
 void EngineWebRequestDownloadAgentHelper::Download(const std::string& uri,
                                                    std::optional<ZellFramework::ByteRange> range,
                                                    const Base::UserData& /*userData*/) {
-    if (DownloadAgentHelperUpdateBytes.IsEmpty() || DownloadAgentHelperUpdateLength.IsEmpty() ||
-        DownloadAgentHelperComplete.IsEmpty() || DownloadAgentHelperError.IsEmpty()) {
+    if (!HasAllHandlers()) {
         ZellDebug::LogError("本辅助器对应代理器Agent缺少某个方法的注册");
         return;
     }
@@ -24,6 +23,11 @@ void EngineWebRequestDownloadAgentHelper::Download(const std::string& uri,
         m_Request->SetHeader("Range", Base::Format("bytes={0}-{1}", range->fromPosition, range->toPosition));
         m_UncheckedStart = range->fromPosition;
     }
+}
+
+bool EngineWebRequestDownloadAgentHelper::HasAllHandlers() const {
+    return !DownloadAgentHelperUpdateBytes.IsEmpty() && !DownloadAgentHelperUpdateLength.IsEmpty() &&
+           !DownloadAgentHelperComplete.IsEmpty() && !DownloadAgentHelperError.IsEmpty();
 }
 
 void EngineWebRequestDownloadAgentHelper::Reset() {

@@ -20,6 +20,8 @@ protected:
     /// Every frame once the whole body has come.
     virtual void OnTransferred() { RaiseComplete(); }
 
+    /// Whether the agent has subscribed to all four of this helper's signals; nothing may be fetched until then.
+    [[nodiscard]] bool HasAllHandlers() const;
     [[nodiscard]] bool IsTransferring() const { return m_Request && !m_Request->IsDone(); }
     /// The whole body has come.
     [[nodiscard]] bool IsTransferred() const { return m_Request && m_Request->IsDone() && !m_Request->Failed(); }
