@@ -1,3 +1,4 @@
+#include "app/ui/media/DefaultPicPlayer.h"
 #include "app/ui/panels/DialogPanels.h"
 #include "app/ui/panels/LoadingPanels.h"
 #include "engine/scene/Assets.h"
@@ -36,6 +37,16 @@ TEST_F(BaseCanvasPanelTest, ACloseDuringTheFadeInTurnsRoundAndClosesOnce) {
     StepSeconds(0.2F);
     EXPECT_FALSE(panel.Available());
     panel.Close(true, {});
+}
+
+TEST_F(BaseCanvasPanelTest, AMediaPlayerIgnoresTheFadesOfItsTemplate) {
+    BaseCanvasPanel& player = OpenJson(R"({"components": {"DefaultPicPlayer": {"fadeInTime": 0.5, "fadeOutTime": 0.5}},
+        "children": [{"name": "RawImage_Content", "components": {"RawImage": {}}}]})");
+    EXPECT_EQ(Alpha(player), 1);
+    EXPECT_TRUE(TakesInput(player));
+    player.Close();
+    Step();
+    EXPECT_FALSE(player.Available());
 }
 
 TEST_F(BaseCanvasPanelTest, NoFadeOutlivesAPanelThatIsClosedFromOutside) {
