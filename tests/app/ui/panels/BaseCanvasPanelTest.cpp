@@ -1,6 +1,7 @@
 #include "app/ui/media/DefaultPicPlayer.h"
 #include "app/ui/panels/DialogPanels.h"
 #include "app/ui/panels/LoadingPanels.h"
+#include "app/ui/panels/SafeAreaRect.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -147,6 +148,9 @@ TEST_F(BaseCanvasPanelTest, TheSafeAreaFollowsTheScreen) {
     };
     EXPECT_EQ(corner("All"), Engine::Vec2(80, 30));
     EXPECT_EQ(corner("Low"), Engine::Vec2(80, 0));
+    const SafeAreaRect::SceneParam param = SafeAreaRect::GetSceneParam();
+    EXPECT_EQ(std::tuple(param.screenW, param.screenH, param.safeAreaX, param.safeAreaY, param.safeAreaW, param.safeAreaH),
+              std::tuple(2400, 1080, 40, 15, 80, 15));
     Engine::Screen::SetSafeInsets({0, 60}, {0, 60});
     Step();
     EXPECT_EQ(corner("All"), Engine::Vec2(0, 60));
