@@ -149,8 +149,9 @@ TEST_F(BaseCanvasPanelTest, TheSafeAreaFollowsTheScreen) {
     EXPECT_EQ(corner("All"), Engine::Vec2(80, 30));
     EXPECT_EQ(corner("Low"), Engine::Vec2(80, 0));
     const SafeAreaRect::SceneParam param = SafeAreaRect::GetSceneParam();
-    EXPECT_EQ(std::tuple(param.screenW, param.screenH, param.safeAreaX, param.safeAreaY, param.safeAreaW, param.safeAreaH),
-              std::tuple(2400, 1080, 40, 15, 80, 15));
+    EXPECT_EQ(
+        std::tuple(param.screenW, param.screenH, param.safeAreaX, param.safeAreaY, param.safeAreaW, param.safeAreaH),
+        std::tuple(2400, 1080, 40, 15, 80, 15));
     Engine::Screen::SetSafeInsets({0, 60}, {0, 60});
     Step();
     EXPECT_EQ(corner("All"), Engine::Vec2(0, 60));

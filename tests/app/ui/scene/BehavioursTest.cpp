@@ -3,9 +3,9 @@
 #include "app/ui/scene/OptimizeComp.h"
 #include "app/ui/scene/SpriteFull.h"
 #include "base/Text.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
-#include "engine/animation/ClipPlayer.h"
 #include "engine/render/Renderer.h"
 #include "tests/app/ui/scene/AppSceneTest.h"
 
