@@ -53,9 +53,10 @@ void UICircularScrollView::ShowList(int num) {
     const float length =
         std::max((m_Spacing + m_CellSize[Axis()]) * rows, Owner().Require<RectTransform>()->Size()[Axis()]);
     m_Content->SetSize(Axis(), length + 2 * m_LeftOrTopSpace);
-    if (num != Count()) {
+    if (num != Count() || !m_IsListInited) {
         ScrollToStart();
     }
+    m_IsListInited = true;
     DropObjectsFrom(m_IsClearList ? 0 : num);
     m_Cells.resize(num);
     m_MinIndex = m_MaxIndex = -1;

@@ -38,7 +38,8 @@ public:
     /// Forgets `onUpdate` and the range callbacks, and destroys the cells' objects.
     void DisposeAll();
 
-    /// Lays out that many cells; a count other than the last scrolls back to the start. Throws before Init.
+    /// Lays out that many cells; the first list, and a count other than the last, scroll back to the start. Throws
+    /// before Init.
     virtual void ShowList(int num);
 
     /// These have cells in range filled again. An index that is not in the list is ignored.
@@ -119,6 +120,7 @@ private:
     float m_ViewLength = 0;
 
     std::vector<Base::Ref<Engine::SceneObject>> m_Cells; ///< Null for those out of range.
+    bool m_IsListInited = false;                         ///< The first list starts at the start, whatever its count.
     int m_Listings = 0; ///< Lets a walk over the cells notice that a callback has listed them anew.
     int m_MinIndex = -1;
     int m_MaxIndex = -1;

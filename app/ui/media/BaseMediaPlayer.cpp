@@ -35,6 +35,12 @@ void BaseMediaPlayer::Init(std::shared_ptr<const MediaPlayParams> mediaPlayParam
     m_Loading = true;
 }
 
+void BaseMediaPlayer::OnCreate() {
+    BaseCanvasPanel::OnCreate();
+    m_FadeInTime = 0;
+    m_FadeOutTime = 0;
+}
+
 bool BaseMediaPlayer::UpdateMedia(const std::string& /*assetName*/, const Base::UserData& /*data*/) {
     ZellDebug::Log("更新播放器状态");
     return false;

@@ -6,7 +6,8 @@
 namespace GM {
 
 /// A panel that fetches one picture, sound or video from an address and plays it. Open it with
-/// UIExtension::OpenMediaPlayer and call Init; results come only through the callbacks. It appears without fading.
+/// UIExtension::OpenMediaPlayer and call Init; results come only through the callbacks. It appears and goes without
+/// fading, whatever its template says.
 class BaseMediaPlayer : public BaseCanvasPanel {
 public:
     [[nodiscard]] MultiMediaType MediaType() const { return m_MediaType; }
@@ -36,6 +37,8 @@ public:
 protected:
     explicit BaseMediaPlayer(MultiMediaType mediaType) : m_MediaType(mediaType) {}
 
+    /// An override calls this first.
+    void OnCreate() override;
     /// An override calls this last.
     void OnFrame() override;
 

@@ -11,6 +11,7 @@ namespace GM {
 using ZellStage::Runtime::ZellUtilityExtension::ToTimeFormat;
 
 void DefaultAudioPlayer::OnCreate() {
+    BaseMediaPlayer::OnCreate();
     m_AudioSource = Owner().GetOrAdd<Engine::AudioSource>();
     m_AudioSource->SetPlayOnEnable(false);
     m_TotalTimeText = Owner().Require<Engine::UI::Text>("Text_TotalTime");

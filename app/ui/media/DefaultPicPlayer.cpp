@@ -16,6 +16,7 @@ constexpr const char* kLoadFailed = "加载图片资源失败:";
 } // namespace
 
 void DefaultPicPlayer::OnCreate() {
+    BaseMediaPlayer::OnCreate();
     m_Content = Owner().Require<Engine::UI::RawImage>("RawImage_Content");
 }
 

@@ -6,6 +6,7 @@
 namespace GM {
 
 void DefaultVideoPlayer::OnCreate() {
+    BaseMediaPlayer::OnCreate();
     m_Content = Owner().Require<Engine::UI::RawImage>("RawImage_Content");
     m_VideoPlayer = m_Content->Owner().GetOrAdd<Engine::VideoPlayer>();
     m_VideoPlayer->SetPlayOnEnable(false);

@@ -5,6 +5,17 @@
 
 namespace GM {
 
+SafeAreaRect::SceneParam SafeAreaRect::GetSceneParam() {
+    const Engine::Rect area = Engine::Screen::SafeArea();
+    const Engine::Vec2 screen = Engine::Screen::Size();
+    return {.screenW = screen.x,
+            .screenH = screen.y,
+            .safeAreaX = area.x * 0.5F,
+            .safeAreaY = area.y * 0.5F,
+            .safeAreaW = (screen.x - area.width) * 0.5F,
+            .safeAreaH = (screen.y - area.height) * 0.5F};
+}
+
 void SafeAreaRect::Fit() {
     const Engine::Rect area = Engine::Screen::SafeArea();
     const Engine::Vec2 screen = Engine::Screen::Size();

@@ -1,5 +1,7 @@
+#include "app/ui/media/DefaultPicPlayer.h"
 #include "app/ui/panels/DialogPanels.h"
 #include "app/ui/panels/LoadingPanels.h"
+#include "app/ui/panels/SafeAreaRect.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -36,6 +38,16 @@ TEST_F(BaseCanvasPanelTest, ACloseDuringTheFadeInTurnsRoundAndClosesOnce) {
     StepSeconds(0.2F);
     EXPECT_FALSE(panel.Available());
     panel.Close(true, {});
+}
+
+TEST_F(BaseCanvasPanelTest, AMediaPlayerIgnoresTheFadesOfItsTemplate) {
+    BaseCanvasPanel& player = OpenJson(R"({"components": {"DefaultPicPlayer": {"fadeInTime": 0.5, "fadeOutTime": 0.5}},
+        "children": [{"name": "RawImage_Content", "components": {"RawImage": {}}}]})");
+    EXPECT_EQ(Alpha(player), 1);
+    EXPECT_TRUE(TakesInput(player));
+    player.Close();
+    Step();
+    EXPECT_FALSE(player.Available());
 }
 
 TEST_F(BaseCanvasPanelTest, NoFadeOutlivesAPanelThatIsClosedFromOutside) {
@@ -136,6 +148,10 @@ TEST_F(BaseCanvasPanelTest, TheSafeAreaFollowsTheScreen) {
     };
     EXPECT_EQ(corner("All"), Engine::Vec2(80, 30));
     EXPECT_EQ(corner("Low"), Engine::Vec2(80, 0));
+    const SafeAreaRect::SceneParam param = SafeAreaRect::GetSceneParam();
+    EXPECT_EQ(
+        std::tuple(param.screenW, param.screenH, param.safeAreaX, param.safeAreaY, param.safeAreaW, param.safeAreaH),
+        std::tuple(2400, 1080, 40, 15, 80, 15));
     Engine::Screen::SetSafeInsets({0, 60}, {0, 60});
     Step();
     EXPECT_EQ(corner("All"), Engine::Vec2(0, 60));

@@ -1,7 +1,11 @@
 #include "app/ui/scene/Effects.h"
 #include "app/ui/scene/ModelObjectExtensions.h"
 #include "app/ui/scene/OptimizeComp.h"
+#include "app/ui/scene/SpriteFull.h"
+#include "base/Text.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "tests/app/ui/scene/AppSceneTest.h"
 
@@ -67,6 +71,26 @@ TEST_F(BehavioursTest, AHotspotFindsOnlyAFloorWithinOneUnit) {
     Spawn(R"({"components": {"MeshCollider": {"shape": "Plane"}}})");
     EXPECT_THAT(GetHotspotFloorPosition(*Spawn(R"({"position": [0.1, 0.5, 0]})")), IsNear(Vec3(0.1F, 0, 0)));
     EXPECT_THAT(GetHotspotFloorPosition(*Spawn(R"({"position": [0, 1.5, 0]})")), IsNear(Vec3(0, 1.5F, 0)));
+}
+
+TEST_F(BehavioursTest, ABackdropFillsItsCamerasViewAtItsDistanceEachTimeItIsFitted) {
+    WriteAsset("Assets/Sky.png", Base::AsText(Bitmap(40, 20, Pixel(255)).EncodePng()));
+    constexpr const char* kSky = R"({"name": "Sky", "components": {
+        "SpriteRenderer": {"sprite": "Assets/Sky.png", "pixelsPerUnit": 10}, "SpriteFull": {}}})";
+    Spawn(kSky)->Get<GM::SpriteFull>()->Init(nullptr, 1);
+    EXPECT_TRUE(log.Contains("找不到指定相机,无法全屏Sprite"));
+
+    SceneObject* camera = Spawn(R"({"tag": "MainCamera", "position": [1, 2, 0],
+        "components": {"Camera": {"fieldOfView": 60}}})");
+    SceneObject& sky = *Spawn(kSky, camera);
+    auto* full = sky.Get<GM::SpriteFull>();
+    full->Init(nullptr, -3); // The main camera, one unit away.
+    EXPECT_THAT(sky.LocalPosition(), IsNear(Vec3(1, 2, 1)));
+    EXPECT_NEAR(sky.LocalScale().y * 2, 2 * std::tan(glm::radians(30.0F)), 1e-3);
+    full->Init(camera->Get<Camera>(), 10); // The picture is 2 units high.
+    EXPECT_NEAR(sky.LocalScale().y * 2, 11.547F, 1e-3);
+    EXPECT_NEAR(sky.LocalScale().x * 4, 11.547F * camera->Get<Camera>()->Aspect(), 1e-2);
+    EXPECT_EQ(sky.LocalScale().z, 0);
 }
 
 } // namespace

@@ -59,6 +59,13 @@ TEST_F(RecyclingListTest, AShorterListKeepsItsFirstCellsAndGoesBackToTheStart) {
     EXPECT_EQ(content.Get<RectTransform>()->Size().y, 420);
 }
 
+TEST_F(RecyclingListTest, TheFirstListStartsAtTheStartEvenWhenItIsEmpty) {
+    content.Get<RectTransform>()->SetAnchoredPosition({0, 80});
+    list.ShowList(0);
+    EXPECT_EQ(content.Get<RectTransform>()->AnchoredPosition().y, 0);
+    EXPECT_EQ(CellCount(), 0);
+}
+
 TEST_F(RecyclingListTest, BadSettingsIndicesAndCallbacksDoNoHarm) {
     list.SetFields(Base::Value::Map({{"row", 0}, {"direction", "Horizontal"}}));
     bool shortened = false;
