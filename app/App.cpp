@@ -23,10 +23,12 @@ namespace {
 constexpr int kSetUpFrames = 6;
 
 /// By default every loader thread gets a heap of its own, and ever larger blocks stay in those heaps, so that the app
-/// grows from visit to visit. A lower threshold saves more, but made a visit three times as slow.
+/// grows from visit to visit. Blocks of a mebibyte or more (pictures, sounds, a bundle's entries) are mapped on their
+/// own and go back to the system when freed: left in the heap, they left holes that the app grew round by tens of
+/// megabytes between visits. A quarter of that threshold made a visit three times as slow.
 void LimitHeaps() {
     mallopt(M_ARENA_MAX, 2);
-    mallopt(M_MMAP_THRESHOLD, 8'000'000);
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     mallopt(M_TRIM_THRESHOLD, 33'000'000);
 }
 

@@ -81,7 +81,13 @@ Bitmap Bitmap::Decode(Base::ByteView file, std::string_view name) {
 
 Base::Bytes Bitmap::EncodePng() const {
     Base::Bytes file;
-    if (stbi_write_png_to_func(Append, &file, m_Width, m_Height, 4, TopFirstRgba().data(), 0) == 0) {
+    // The encoder wants the top row first. Colour rows are handed over from the top one down, a negative stride apart,
+    // rather than copied upside down first; glyphs are widened to colour.
+    const Base::Bytes converted = m_Format == PixelFormat::Rgba ? Base::Bytes() : TopFirstRgba();
+    const int stride = m_Width * 4;
+    const std::uint8_t* top = m_Format == PixelFormat::Rgba ? &m_Data[Offset(0, m_Height - 1)] : converted.data();
+    if (stbi_write_png_to_func(Append, &file, m_Width, m_Height, 4, top,
+                               m_Format == PixelFormat::Rgba ? -stride : stride) == 0) {
         throw Base::Error("The picture could not be encoded as PNG");
     }
     return file;

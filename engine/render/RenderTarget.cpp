@@ -49,13 +49,21 @@ Bitmap RenderTarget::ReadPixels(Rect area) {
     const glm::ivec2 corner(WholePixels(area.x), WholePixels(area.y));
     const glm::ivec2 from = glm::max(corner, 0);
     const glm::ivec2 size = glm::min(corner + glm::ivec2(picture.Width(), picture.Height()), m_Size) - from;
-    if (m_Resolved.Exists() && size.x > 0 && size.y > 0) {
-        Bitmap inside(size.x, size.y);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Resolved.Name());
-        glReadPixels(from.x, from.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, inside.Data().data());
-        DivideByAlpha(inside.Data());
-        picture.Write(from - corner, size, inside.Data(), static_cast<std::size_t>(size.x) * 4, RowOrder::BottomFirst);
+    if (!m_Resolved.Exists() || size.x <= 0 || size.y <= 0) {
+        return picture;
     }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Resolved.Name());
+    if (from == corner && size == glm::ivec2(picture.Width(), picture.Height())) {
+        // All of it lies inside, and both keep the bottom row first: read straight into the picture, with no second
+        // copy of what may be a poster of eight megabytes.
+        glReadPixels(from.x, from.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Data().data());
+        DivideByAlpha(picture.Data());
+        return picture;
+    }
+    Bitmap inside(size.x, size.y);
+    glReadPixels(from.x, from.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, inside.Data().data());
+    DivideByAlpha(inside.Data());
+    picture.Write(from - corner, size, inside.Data(), static_cast<std::size_t>(size.x) * 4, RowOrder::BottomFirst);
     return picture;
 }
 

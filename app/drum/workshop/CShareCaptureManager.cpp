@@ -1,6 +1,7 @@
 #include "app/drum/workshop/CShareCaptureManager.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/GpuHandle.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -30,10 +31,19 @@ void CShareCaptureManager::InitShareCaptureWidget(std::string_view name, int ind
     m_SelfStamp->SetTexture(std::move(selfStamp));
     InitDrumIndex(index);
 
-    constexpr int kSamples = 8;
-    Engine::RenderTarget target(static_cast<int>(m_PixelSize.x), static_cast<int>(m_PixelSize.y), kSamples);
-    m_TargetCamera->Render(target);
-    auto poster = std::make_shared<Engine::Texture>(target.ReadPixels());
+    std::shared_ptr<Engine::Texture> poster;
+    {
+        // The sheet is flat and square to the camera, with its edges on whole pixels, so smoothing edges changed 39 of
+        // its two million pixels by one step in 255, at the cost of four times the poster's memory for samples and
+        // as much again for their depth.
+        constexpr int kSamples = 1;
+        Engine::RenderTarget target(static_cast<int>(m_PixelSize.x), static_cast<int>(m_PixelSize.y), kSamples);
+        m_TargetCamera->Render(target);
+        poster = std::make_shared<Engine::Texture>(target.ReadPixels());
+    }
+    // The target's depth and picture are twice the poster's memory. The context is current, as it has just drawn, so
+    // they go now rather than at the next frame, before the callback encodes or shows the poster.
+    Engine::GpuHandle::DeleteDropped();
     poster->SetFilter(Engine::TextureFilter::Point);
     callback(poster);
     Owner().SetActive(false);

@@ -1,6 +1,7 @@
 #include "app/ui/camera/ScreenCaptureCamera.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/GpuHandle.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/CanvasScaler.h"
@@ -50,11 +51,17 @@ Routine ScreenCaptureCamera::DelayCapture(Base::Ref<UI::RectTransform> targetRec
     const Vec2 offset = targetRect->Owner().LocalPosition();
     co_await EndOfFrame();
 
-    RenderTarget target(Screen::Width(), Screen::Height());
-    m_Camera->SetFieldOfView(nearFov ? 30 : 60);
-    m_Camera->Render(target);
-    const Vec2 corner = (Screen::Size() - size) / 2.0F + offset;
-    const auto picture = std::make_shared<Texture>(target.ReadPixels(Rect{corner.x, corner.y, size.x, size.y}));
+    std::shared_ptr<Texture> picture;
+    {
+        RenderTarget target(Screen::Width(), Screen::Height());
+        m_Camera->SetFieldOfView(nearFov ? 30 : 60);
+        m_Camera->Render(target);
+        const Vec2 corner = (Screen::Size() - size) / 2.0F + offset;
+        picture = std::make_shared<Texture>(target.ReadPixels(Rect{corner.x, corner.y, size.x, size.y}));
+    }
+    // The target's samples and depth take several times the picture's memory: they go before the picture is handed on,
+    // while the context that has just drawn is current, rather than at the next frame.
+    GpuHandle::DeleteDropped();
     picture->SetMipMaps(true);
     overlay.Remove();
     CaptureComplete.Raise(picture);

@@ -2,13 +2,14 @@
 
 #include "framework/core/Require.h"
 
+#include <algorithm>
+
 namespace ZellFramework {
 
 std::vector<ResourceInfo*> ResourceCatalogue::Fill(const ListContents& list, const std::vector<ResourceEntry>& entries,
                                                    const std::string& variant) {
     std::unordered_map<std::string, AssetInfo> assetInfos(list.assets.size());
     ResourceInfos resourceInfos;
-    std::vector<ResourceInfo*> taken;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const ResourceEntry& entry = entries[i];
         if (!entry.name.Suits(variant)) {
@@ -16,7 +17,6 @@ std::vector<ResourceInfo*> ResourceCatalogue::Fill(const ListContents& list, con
         }
         const auto [info, isNew] = resourceInfos.emplace(entry.name, ResourceInfo{entry});
         Require(isNew, "你必须保证 '{0}'资源包名称类对应的远程资源状态信息是唯一的", entry.name.FullName());
-        taken.push_back(&info->second);
 
         for (const std::int32_t assetIndex : list.resources[i].AssetIndexes) {
             const ListedAsset& asset = list.assets[assetIndex];
@@ -33,16 +33,26 @@ std::vector<ResourceInfo*> ResourceCatalogue::Fill(const ListContents& list, con
     m_AssetInfos = std::move(assetInfos);
     m_ResourceInfos = std::move(resourceInfos);
 
+    // Groups are filled in name order, which their sets take in constant time a name rather than a search each.
     ResourceGroup& everything = GetOrAddResourceGroup("");
-    for (const ResourceInfo* info : taken) {
-        everything.AddResource(*info);
+    std::vector<ResourceInfo*> taken;
+    taken.reserve(m_ResourceInfos.size());
+    for (auto& [name, info] : m_ResourceInfos) {
+        everything.AddResource(info);
+        taken.push_back(&info);
     }
+    std::vector<const ResourceEntry*> members;
     for (const ListedResourceSet& listed : list.resourceGroups) {
-        ResourceGroup& group = GetOrAddResourceGroup(listed.Name);
+        members.clear();
         for (const std::int32_t index : listed.ResourceIndexes) {
             if (entries[index].name.Suits(variant)) {
-                group.AddResource(entries[index]);
+                members.push_back(&entries[index]);
             }
+        }
+        std::ranges::sort(members, {}, &ResourceEntry::name);
+        ResourceGroup& group = GetOrAddResourceGroup(listed.Name);
+        for (const ResourceEntry* member : members) {
+            group.AddResource(*member);
         }
     }
     return taken;

@@ -13,7 +13,7 @@ namespace ZellFramework {
 /// and groups hold for as long as it lives.
 class ResourceCatalogue {
 public:
-    /// Takes in the entries that suit the variant, none of them ready yet, and returns them in the list's order.
+    /// Takes in the entries that suit the variant, none of them ready yet, and returns them in name order.
     /// `entries` are the list's `CheckedEntries`. Throws, and stays as it was, if a resource or asset comes twice.
     std::vector<ResourceInfo*> Fill(const ListContents& list, const std::vector<ResourceEntry>& entries,
                                     const std::string& variant);

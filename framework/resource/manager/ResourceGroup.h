@@ -18,9 +18,10 @@ class ResourceTally : public Interface {
 public:
     explicit ResourceTally(const ResourceInfos& infos) : m_ResourceInfos(infos) {}
 
-    /// A resource added twice counts once, but its lengths count twice.
+    /// A resource added twice counts once, but its lengths count twice. Resources added in name order are added in
+    /// constant time each, and others in logarithmic time.
     void AddResource(const ResourceEntry& resource) {
-        m_ResourceNames.insert(resource.name);
+        m_ResourceNames.insert(m_ResourceNames.end(), resource.name);
         m_TotalLength += resource.length;
         m_TotalCompressedLength += resource.compressedLength;
     }

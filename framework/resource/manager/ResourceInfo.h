@@ -5,6 +5,7 @@
 #include <compare>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace ZellFramework {
@@ -31,7 +32,14 @@ public:
     /// True for a resource without a variant too.
     [[nodiscard]] bool Suits(const std::string& variant) const { return m_Variant.empty() || m_Variant == variant; }
 
-    auto operator<=>(const ResourceName&) const = default;
+    // The full name follows from the other three, so comparing it too would only cost a fourth string compare on
+    // every match.
+    [[nodiscard]] std::strong_ordering operator<=>(const ResourceName& other) const {
+        return std::tie(m_Name, m_Variant, m_Extension) <=> std::tie(other.m_Name, other.m_Variant, other.m_Extension);
+    }
+    [[nodiscard]] bool operator==(const ResourceName& other) const {
+        return std::tie(m_Name, m_Variant, m_Extension) == std::tie(other.m_Name, other.m_Variant, other.m_Extension);
+    }
 
 private:
     std::string m_Name;

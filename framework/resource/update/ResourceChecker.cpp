@@ -88,13 +88,26 @@ ResourceChecker::LocalEntries ResourceChecker::ParseLocalList(StorageArea area, 
     return entries;
 }
 
+ResourceChecker::LocalEntries::iterator ResourceChecker::AscendingLookup::Find(const ResourceName& name) {
+    while (m_Next != m_Entries.end() && m_Next->first < name) {
+        ++m_Next;
+    }
+    return m_Next != m_Entries.end() && m_Next->first == name ? m_Next : m_Entries.end();
+}
+
+void ResourceChecker::AscendingLookup::Erase(LocalEntries::iterator found) {
+    m_Next = m_Entries.erase(found);
+}
+
 void ResourceChecker::RefreshCheckInfoStatus() {
     if (!m_Offered || !m_ReadOnlyEntries || !m_ReadWriteEntries) {
         return;
     }
     CheckResult result;
+    AscendingLookup shipped(*m_ReadOnlyEntries);
+    AscendingLookup stored(*m_ReadWriteEntries);
     for (ResourceInfo* resource : *m_Offered) {
-        Place(*resource, result);
+        Place(*resource, shipped, stored, result);
     }
     for (const auto& [name, unwanted] : *m_ReadWriteEntries) {
         m_Context.store.Remove(unwanted);
@@ -107,26 +120,27 @@ void ResourceChecker::RefreshCheckInfoStatus() {
     m_Complete(result);
 }
 
-void ResourceChecker::Place(ResourceInfo& resource, CheckResult& result) {
-    const auto shipped = m_ReadOnlyEntries->find(resource.name);
-    if (shipped != m_ReadOnlyEntries->end() && shipped->second.HasSameContents(resource) &&
-        shipped->second.fileSystemName == resource.fileSystemName) {
+void ResourceChecker::Place(ResourceInfo& resource, AscendingLookup& shipped, AscendingLookup& stored,
+                            CheckResult& result) {
+    const auto inShipped = shipped.Find(resource.name);
+    if (inShipped != m_ReadOnlyEntries->end() && inShipped->second.HasSameContents(resource) &&
+        inShipped->second.fileSystemName == resource.fileSystemName) {
         resource.area = StorageArea::ReadOnly;
         resource.ready = true;
         return;
     }
 
-    const auto stored = m_ReadWriteEntries->find(resource.name);
-    if (stored == m_ReadWriteEntries->end() || !stored->second.HasSameContents(resource) ||
-        !m_Context.store.Holds(stored->second)) {
+    const auto inStored = stored.Find(resource.name);
+    if (inStored == m_ReadWriteEntries->end() || !inStored->second.HasSameContents(resource) ||
+        !m_Context.store.Holds(inStored->second)) {
         result.toUpdate.push_back(&resource);
         return;
     }
-    if (stored->second.fileSystemName != resource.fileSystemName) {
-        m_Context.store.Move(stored->second, resource);
+    if (inStored->second.fileSystemName != resource.fileSystemName) {
+        m_Context.store.Move(inStored->second, resource);
         ++result.movedCount;
     }
-    m_ReadWriteEntries->erase(stored);
+    stored.Erase(inStored);
     m_Context.store.Record(resource);
     resource.ready = true;
 }

@@ -7,7 +7,7 @@ namespace ZellFramework {
 struct CheckResult {
     int movedCount = 0;
     int removedCount = 0;
-    /// In the order of the server's list.
+    /// In name order.
     std::vector<ResourceInfo*> toUpdate;
 };
 
@@ -34,13 +34,28 @@ private:
     void OnLocalListLoaded(StorageArea area, std::optional<Base::ByteView> bytes);
     [[nodiscard]] LocalEntries ParseLocalList(StorageArea area, Base::ByteView bytes) const;
 
+    /// Finds names asked for in ascending order by walking the entries once, rather than searching them for each.
+    class AscendingLookup {
+    public:
+        explicit AscendingLookup(LocalEntries& entries) : m_Entries(entries), m_Next(entries.begin()) {}
+        /// `name` must not come before the one last asked for. End if there is none.
+        [[nodiscard]] LocalEntries::iterator Find(const ResourceName& name);
+        /// `found` is what Find returned last.
+        void Erase(LocalEntries::iterator found);
+
+    private:
+        LocalEntries& m_Entries;
+        LocalEntries::iterator m_Next;
+    };
+
     void RefreshCheckInfoStatus();
-    /// Decides where the resource comes from, and takes its entry out of `m_ReadWriteEntries` if that copy is kept.
-    void Place(ResourceInfo& resource, CheckResult& result);
+    /// Decides where the resource comes from, and takes its entry out of the read-write entries if that copy is kept.
+    /// Resources are placed in name order.
+    void Place(ResourceInfo& resource, AscendingLookup& shipped, AscendingLookup& stored, CheckResult& result);
 
     ResourceContext& m_Context;
     Complete m_Complete;
-    /// Each is none until its list has been read.
+    /// Each is none until its list has been read. The offered ones are in name order.
     std::optional<std::vector<ResourceInfo*>> m_Offered;
     std::optional<LocalEntries> m_ReadOnlyEntries;
     std::optional<LocalEntries> m_ReadWriteEntries;

@@ -64,8 +64,10 @@ void ResourceUpdater::CheckResourceComplete(const CheckResult& result) {
     if (result.movedCount > 0 || result.removedCount > 0) {
         m_List.Write();
     }
+    // They come in name order, so each goes in at the end without a search.
     for (ResourceInfo* resource : result.toUpdate) {
-        m_UpdateCandidateInfo.emplace(resource->name, std::make_shared<UpdateInfo>(UpdateInfo{*resource}));
+        m_UpdateCandidateInfo.emplace_hint(m_UpdateCandidateInfo.end(), resource->name,
+                                           std::make_shared<UpdateInfo>(UpdateInfo{*resource}));
     }
     m_CheckResourcesComplete = true;
 }

@@ -138,6 +138,10 @@ TEST_F(RenderTest, ReadBackStartsBottomLeftKeepsAlphaAndIsClearOutsideTheTarget)
     EXPECT_EQ(area.At(30, 50).a, 0);
     EXPECT_EQ(area.At(5, 20).a, 0);
     EXPECT_EQ(camera->Aspect(), 1);
+    // The whole target is read by another way, which must agree.
+    const Bitmap whole = target.ReadPixels();
+    EXPECT_EQ(whole.At(20, 20), area.At(30, 20));
+    EXPECT_EQ(whole.At(20, 50), area.At(30, 50));
 }
 
 } // namespace
