@@ -5,6 +5,8 @@
 #include "framework/core/ZellLog.h"
 #include "framework/resource/manager/ListEntries.h"
 
+#include <iterator>
+
 namespace ZellFramework {
 
 void ResourceChecker::CheckResources(const Complete& complete) {
@@ -89,6 +91,10 @@ ResourceChecker::LocalEntries ResourceChecker::ParseLocalList(StorageArea area, 
 }
 
 ResourceChecker::LocalEntries::iterator ResourceChecker::AscendingLookup::Find(const ResourceName& name) {
+    // Out of order, the walk would miss it: search from the start instead.
+    if (m_Next != m_Entries.begin() && name < std::prev(m_Next)->first) {
+        return m_Entries.find(name);
+    }
     while (m_Next != m_Entries.end() && m_Next->first < name) {
         ++m_Next;
     }

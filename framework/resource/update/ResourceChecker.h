@@ -38,7 +38,7 @@ private:
     class AscendingLookup {
     public:
         explicit AscendingLookup(LocalEntries& entries) : m_Entries(entries), m_Next(entries.begin()) {}
-        /// `name` must not come before the one last asked for. End if there is none.
+        /// End if there is none. Quickest when each name comes after the one asked for before it.
         [[nodiscard]] LocalEntries::iterator Find(const ResourceName& name);
         /// `found` is what Find returned last.
         void Erase(LocalEntries::iterator found);
