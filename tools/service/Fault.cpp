@@ -9,6 +9,7 @@ namespace Service {
 
 Fault FaultNamed(std::string_view name) {
     constexpr std::pair<std::string_view, Fault> kFaults[] = {
+        {"none", Fault::None},
         {"error-page", Fault::ErrorPage},
         {"range-not-satisfiable", Fault::RangeNotSatisfiable},
         {"malformed", Fault::Malformed},

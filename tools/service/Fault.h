@@ -6,8 +6,8 @@ namespace Service {
 
 /// The ways in which a test can make the server misbehave.
 enum class Fault {
-    None,
-    ErrorPage,           ///< Status 500 with a page of HTML.
+    None,      ///< Served as usual: a rule of it lets that many requests through before the rules after it apply.
+    ErrorPage, ///< Status 500 with a page of HTML.
     RangeNotSatisfiable, ///< Status 416.
     Malformed,           ///< Status 200 with a body that is not JSON.
     Empty,               ///< Status 200 with no body.

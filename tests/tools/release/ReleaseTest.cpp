@@ -132,24 +132,21 @@ TEST_F(SmallReleaseTest, AFailedReleaseSaysSoAndLeavesTheOldVersion) {
             click Row0/bg2/Button_Detail
             wait-text 待更新AB包个数:1
             click Row0/Toggle)");
+    // Each case spoils one request, counted from the click: the uploads go bundle, version list, map, version file.
     const struct {
-        const char* after; ///< The log line from which the fault applies; null for the start.
-        const char* fault;
+        const char* rules;
         const char* error;
     } cases[] = {
-        {nullptr, "getCloudUploadInfo error-page", "获取Token失败"},
-        {nullptr, "/upload reset", "AB包上传失败"},
-        {"最新AB包总数", "/upload malformed", "AB包映射表上传云存储失败"},
-        {"开始上传云存储", "getCloudUploadInfo empty", "版本信息上传云存储失败"},
-        {nullptr, "register-version error-page", "平台'Android'上传失败"},
-        {nullptr, "register-version empty", "服务器反馈数据为空"},
+        {"service-fail getCloudUploadInfo error-page", "获取Token失败"},
+        {"service-fail /upload reset", "AB包上传失败"},
+        {"service-fail /upload none 2\nservice-fail /upload malformed", "AB包映射表上传云存储失败"},
+        {"service-fail getCloudUploadInfo none 3\nservice-fail getCloudUploadInfo empty", "版本信息上传云存储失败"},
+        {"service-fail register-version error-page", "平台'Android'上传失败"},
+        {"service-fail register-version empty", "服务器反馈数据为空"},
     };
-    for (const auto& [after, fault, error] : cases) {
-        const std::string spoil = std::string("service-fail ") + fault;
-        if (after == nullptr) {
-            Play(spoil);
-        }
-        ExpectFailure(after != nullptr ? Base::Format("wait-log {0}\n{1}", after, spoil) : "", error);
+    for (const auto& [rules, error] : cases) {
+        Play(rules);
+        ExpectFailure("", error);
     }
     Play("shot release-failed.png");
 
