@@ -15,7 +15,8 @@ namespace Testing {
 namespace {
 
 /// Starts the app in a process of its own, and kills it once the update has been under way for that long.
-/// True when the update had not ended by then.
+/// True when the update had not ended by then. The update runs from the size question to the end of the drum's group,
+/// which is fetched once the workshop opens, so a kill may land in either group or between them.
 bool KillDuringUpdate(const TempFolder& folder, std::chrono::milliseconds delay) {
     // The first picture tells that the update has begun; it is quicker to notice than a line in the log.
     const std::string begun = folder / "begun.png";
@@ -30,7 +31,7 @@ bool KillDuringUpdate(const TempFolder& folder, std::chrono::milliseconds delay)
         folder / "data",
         folder.Write("update.drive", "include steps/home.drive\nclick-web #tonggu\nwait-text 基础资源包大小约\nshot " +
                                          begun +
-                                         "\ninclude steps/allow-download.drive\nwait-log 'Base' 资源组更新完成\nshot " +
+                                         "\ninclude steps/allow-download.drive\nwait-log 'Drum' 资源组更新完成\nshot " +
                                          ended + "\nstep 100000\n")};
     std::vector<char*> argv;
     std::ranges::transform(arguments, std::back_inserter(argv), [](std::string& each) { return each.data(); });

@@ -29,15 +29,27 @@ public:
     RandomVisitor(AppUnderTest& app, Vec2 card, unsigned seed)
         : m_App(app), m_Visitor(app.visitor), m_Card(card), m_Random(seed) {}
 
-    /// From a launch until the app quits, or that many frames have passed and it has been left by the back key.
+    /// From a launch until the app quits, or that many frames have passed, or the screen has offered nothing to touch
+    /// for a while; then it is left by the back key. The splash stays empty after a failed version check, and the
+    /// frames would otherwise go to waiting there rather than to visits.
     void Visit(std::int64_t frames) {
+        constexpr std::int64_t kPatience = 1200; // Frames: 20 seconds of game time.
         m_App.Launch();
         const std::int64_t end = m_Visitor.FrameCount() + frames;
+        std::int64_t lastOffer = m_Visitor.FrameCount();
         while (m_Visitor.FrameCount() < end && !Runtime::Current().HasQuit()) {
+            if (m_Visitor.FrameCount() - lastOffer > kPatience) {
+                Note("nothing to touch");
+                ++emptyScreensLeft;
+                break;
+            }
             Act();
             m_Visitor.Step(Visitor::kFrame * static_cast<float>(Chance(0.05)  ? Below(400)
                                                                 : Chance(0.3) ? 0
                                                                               : Below(40)));
+            if (!Sight::ReachableControls().empty() || Sight::VisibleWebView() != nullptr) {
+                lastOffer = m_Visitor.FrameCount();
+            }
         }
         m_App.server.ClearFaults();
         m_Visitor.WaitUntil("the back key to end the app", [&] {
@@ -49,6 +61,7 @@ public:
     /// The last things that it did, for the report of a failure.
     std::deque<std::string> trail;
     std::set<std::string> controlsUsed;
+    int emptyScreensLeft = 0;
 
 private:
     int Below(std::size_t limit) { return static_cast<int>(m_Random() % limit); }
@@ -178,7 +191,8 @@ TEST_P(RandomVisitorTest, MeetsNoErrorAndCanAlwaysLeave) {
                << Base::Text::Join(std::vector(visitor.trail.begin(), visitor.trail.end()), "\n") << "\n"
                << (Runtime::Exists() ? Sight::Dump() : "");
     }
-    std::printf("%zu different controls were used\n", visitor.controlsUsed.size());
+    std::printf("%zu different controls were used, and %d screens with nothing to touch were left\n",
+                visitor.controlsUsed.size(), visitor.emptyScreensLeft);
 }
 
 INSTANTIATE_TEST_SUITE_P(Abuse, RandomVisitorTest, testing::Values("drum", "battle"),
