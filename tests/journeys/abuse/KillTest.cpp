@@ -14,6 +14,9 @@
 namespace Testing {
 namespace {
 
+/// Logged once the workshop has all of its files, whether it fetched some or found them stored.
+constexpr std::string_view kDrumIsWhole = "当前EditDrum的资源组名单列表已全部更新完成";
+
 /// Starts the app in a process of its own, and kills it once the update has been under way for that long.
 /// True when the update had not ended by then. The update runs from the size question to the end of the drum's group,
 /// which is fetched once the workshop opens, so a kill may land in either group or between them.
@@ -30,9 +33,8 @@ bool KillDuringUpdate(const TempFolder& folder, std::chrono::milliseconds delay)
         "--data-dir",
         folder / "data",
         folder.Write("update.drive", "include steps/home.drive\nclick-web #tonggu\nwait-text 基础资源包大小约\nshot " +
-                                         begun +
-                                         "\ninclude steps/allow-download.drive\nwait-log 'Drum' 资源组更新完成\nshot " +
-                                         ended + "\nstep 100000\n")};
+                                         begun + "\ninclude steps/allow-download.drive\nwait-log " +
+                                         std::string(kDrumIsWhole) + "\nshot " + ended + "\nstep 100000\n")};
     std::vector<char*> argv;
     std::ranges::transform(arguments, std::back_inserter(argv), [](std::string& each) { return each.data(); });
     argv.push_back(nullptr);
@@ -76,7 +78,8 @@ TEST(Abuse, AfterAKillInMidUpdateTheNextStartEndsWithEveryFileWhole) {
         if (Sight::ShowsText("需要下载大约")) {
             Journey::Load("steps/allow-download.drive").Play(app);
         }
-        app.visitor.WaitLog("'Drum' 资源组更新完成");
+        // A kill between the drum's last file and the picture leaves nothing to fetch, and so no line of an update.
+        app.visitor.WaitLog(kDrumIsWhole);
         app.Quit();
 
         // The package holds the same resources, as they should be once stored.
