@@ -3,6 +3,7 @@
 #include "engine/os/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Texture.h"
 #include "engine/render/paint/FramePainter.h"
 
 namespace Engine {
@@ -35,6 +36,14 @@ Bitmap Graphics::CaptureScreen() {
 
 void Graphics::DrawCamera(const Camera& camera, RenderTarget& target) {
     Painter().DrawToTarget(camera, target);
+}
+
+void Graphics::PrepareMipMaps() {
+    if (m_Window.Mode() == WindowMode::OnDemand) {
+        return; // It would start a context that may never be needed.
+    }
+    Painter();
+    Texture::PrepareMipMaps();
 }
 
 void Graphics::OnPhase(Phase phase) {

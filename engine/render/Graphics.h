@@ -52,6 +52,10 @@ public:
     /// What Camera::Render does.
     void DrawCamera(const Camera& camera, RenderTarget& target);
 
+    /// Starts the graphics context if need be and does Texture::PrepareMipMaps: a wait before the first textured
+    /// pictures can hide its cost. Does nothing in a window that draws only captures.
+    void PrepareMipMaps();
+
     /// Of the last screen that was drawn.
     [[nodiscard]] DrawCounts LastCounts() const { return m_Counts; }
 

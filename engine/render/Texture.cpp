@@ -58,6 +58,17 @@ void Texture::Bind(int unit, TextureWrap usualWrap) {
                 repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
+void Texture::PrepareMipMaps() {
+    // Three levels, so that a smaller level is read as well as the largest.
+    for (const glm::ivec2 size : {glm::ivec2(5, 5), glm::ivec2(5, 4), glm::ivec2(4, 5), glm::ivec2(4, 4)}) {
+        GpuHandle texture(GpuHandle::Kind::Texture);
+        glBindTexture(GL_TEXTURE_2D, texture.Name());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 void Texture::Upload() {
     const bool glyphs = m_Pixels.Format() == PixelFormat::Alpha;
     m_Opaque = !glyphs && AllOpaque(m_Pixels.Data());

@@ -53,6 +53,12 @@ public:
     /// Known once it has been bound.
     [[nodiscard]] bool IsOpaque() const { return m_Opaque; }
 
+    /// Has the current context make mip-maps once for each kind of picture size, so that the first pictures of each
+    /// kind do not wait for it. A software renderer builds its code for that on first use, some 40 ms for each of
+    /// four kinds (each side a power of two or not); a GPU's driver takes next to nothing. Call it where a wait hides
+    /// it.
+    static void PrepareMipMaps();
+
 protected:
     /// Fills the bound texture, which is new or out of date.
     virtual void Upload();

@@ -11,6 +11,7 @@
 #include "app/shell/services/GameFacade.h"
 #include "app/shell/services/web/WebRequestExtension.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Screen.h"
 #include "engine/web/WebView.h"
 #include "framework/core/Version.h"
@@ -70,6 +71,11 @@ void HomeWebProcedure::OnUpdate(float elapseSeconds, float /*realElapseSeconds*/
     EscapeKeyListener::SetListening(!m_Controller || !m_Controller->IsShowing());
     if (!m_StartDelay) {
         return;
+    }
+    if (*m_StartDelay == kStartDelay && elapseSeconds > 0) {
+        // The launch panel's first pictures would otherwise wait for it, up to 40 ms a picture on a software renderer.
+        // Here, in the first frame that the delay counts, the wait hides it.
+        Engine::Use<Engine::Graphics>().PrepareMipMaps();
     }
     *m_StartDelay -= elapseSeconds;
     if (*m_StartDelay <= 0) {
