@@ -8,12 +8,12 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Font.h"
+#include "engine/web/WebView.h"
 #include "framework/resource/host/ResourceComp.h"
 
 #include <malloc.h>
 
 #include <chrono>
-#include <thread>
 
 namespace GM {
 namespace {
@@ -85,7 +85,8 @@ int App::Run() {
              window.IsMinimised() ? Engine::Drawing::Skipped : Engine::Drawing::On);
         last = now;
         if (const int rate = HasQuit() ? 0 : Engine::Application::TargetFrameRate(); rate > 0) {
-            std::this_thread::sleep_until(now + std::chrono::microseconds(1'000'000 / rate));
+            // A page that loads is answered as it asks, not only once a frame.
+            Engine::WebView::WaitUntil(now + std::chrono::microseconds(1'000'000 / rate));
         }
     }
     return ExitCode();

@@ -6,6 +6,7 @@
 #include <wpe/webkit.h>
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 namespace Engine {
@@ -170,6 +171,21 @@ std::vector<WebPage::Event> WebPage::Poll() {
     }
     m_State->surface->AcknowledgePaint();
     return std::exchange(m_State->events, {});
+}
+
+void WebPage::AnswerUntil(std::chrono::steady_clock::time_point deadline) {
+    using Milliseconds = std::chrono::milliseconds;
+    // The browser's timers count whole milliseconds and may wake one late: the last of the wait is slept.
+    const auto awake = deadline - Milliseconds(1);
+    for (auto now = std::chrono::steady_clock::now(); now < awake; now = std::chrono::steady_clock::now()) {
+        GSource* timer = g_timeout_source_new(std::chrono::duration_cast<Milliseconds>(awake - now).count());
+        g_source_set_callback(timer, [](gpointer) { return G_SOURCE_REMOVE; }, nullptr, nullptr);
+        g_source_attach(timer, nullptr);
+        g_main_context_iteration(nullptr, TRUE); // Until the timer or a message from a page.
+        g_source_destroy(timer);
+        g_source_unref(timer);
+    }
+    std::this_thread::sleep_until(deadline);
 }
 
 const WebPage::Picture& WebPage::Painted() const {

@@ -3,6 +3,7 @@
 #include "base/Bytes.h"
 #include "engine/input/InputEvent.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <variant>
@@ -61,6 +62,10 @@ public:
 
     /// Lets the browser work without waiting for it, and returns what has happened since the last call.
     [[nodiscard]] std::vector<Event> Poll();
+    /// Sleeps until `deadline`, answering every page's processes as soon as they ask meanwhile; what happens waits
+    /// for the next Poll all the same. A load takes several such questions, which would otherwise each wait for a
+    /// frame. Any number of pages, none included.
+    static void AnswerUntil(std::chrono::steady_clock::time_point deadline);
     [[nodiscard]] const Picture& Painted() const;
 
     /// An http, https or file address; an empty one gives a blank page.

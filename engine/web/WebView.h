@@ -32,6 +32,9 @@ public:
     /// The address of a file below the streaming folder; empty for an empty path and for one that leads out of it.
     [[nodiscard]] static std::string StreamingAddress(const std::string& path);
 
+    /// For the wait between frames: sleeps until `deadline`, and meanwhile lets the views' pages go on loading.
+    static void WaitUntil(std::chrono::steady_clock::time_point deadline) { WebPage::AnswerUntil(deadline); }
+
     /// Starts the browser's processes ahead of the first Load, which otherwise waits for them.
     void WarmUp();
     /// An http, https or file address; an empty one gives a blank page. The page cannot leave that origin.

@@ -155,6 +155,17 @@ TEST_F(WebViewTest, AFailedLoadIsOneErrorAndNoFinish) {
     EXPECT_EQ(WebView::StreamingAddress("Web/../../secret"), "");
 }
 
+TEST_F(WebViewTest, APageLoadsWhileTheFrameWaits) {
+    view->Load(site + "second.html");
+    // Between frames only the wait can answer the browser, which asks several times in a load.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    WebView::WaitUntil(deadline);
+    EXPECT_GE(std::chrono::steady_clock::now(), deadline);
+    EXPECT_THAT(events, ElementsAre()) << "what happens is told in a frame";
+    Step();
+    EXPECT_THAT(events, ElementsAre("200 second.html"));
+}
+
 TEST_F(WebViewTest, KeepsToItsOriginAndItsUserAgent) {
     const ::Service::Server other({.folder = folder / "other", .key = "key", .webFolder = folder / "web"});
     view->SetUserAgent(view->UserAgent() + " LTVL/1.0.0");
