@@ -2,6 +2,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Patterns.h"
+#include "engine/render/paint/MeshPainter.h"
 
 namespace Engine {
 
@@ -39,7 +40,6 @@ void OutlinePainter::Draw(const Outline& outline, const View& view) {
     }
     glEnable(GL_STENCIL_TEST);
     glEnable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     // Both passes mark what they draw, so no pixel is blended twice. The first draws in no colour at all.
     glStencilFunc(GL_NOTEQUAL, 1, 1);
@@ -66,7 +66,13 @@ void OutlinePainter::DrawMeshes(const Program& program, const Outline& outline, 
         if (const Mesh* mesh = seen ? renderer->CurrentMesh(&view.camera) : nullptr) {
             const Mat4 toClip = view.worldToClip * object.LocalToWorld();
             glUniformMatrix4fv(program.Uniform("uToClip"), 1, GL_FALSE, &toClip[0][0]);
+            // Where a closed surface shows, swollen or not, some face of it looks this way, so the faces that look
+            // away add nothing to either pass. Leaving them out halves the work of a dense figure, which lands on
+            // few of a software renderer's tiles and so on few of its threads. A two-sided surface may be open.
+            SetFrontFace(object.LocalToWorld());
+            const Renderer::Materials& materials = renderer->SharedMaterials();
             for (std::size_t subMesh = 0; subMesh < mesh->Data().subMeshes.size(); ++subMesh) {
+                SetCapability(GL_CULL_FACE, subMesh < materials.size() && !materials[subMesh]->twoSided);
                 mesh->Draw(subMesh);
             }
         }

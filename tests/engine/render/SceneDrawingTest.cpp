@@ -217,6 +217,16 @@ TEST_F(RenderTest, AnOutlineGoesRoundTheShapeAndThroughOthersOnlyIfAsked) {
     EXPECT_THAT(Shot().At(25, 50), IsColor(0));
 }
 
+// An outline leaves out the faces that look away unless its surface is two-sided, for that may be open.
+TEST_F(RenderTest, AnOutlineGoesRoundTheBackOfATwoSidedSurface) {
+    SceneObject* sheet = Spawn(R"({"scale": 4, "components": {"Outline": {"color": "#00FF00", "width": 100},
+        "MeshRenderer": {"shape": "Quad", "materials": [{"shader": "Unlit", "twoSided": true}]}}})");
+    // Turned away and aside, so that the outline swells along its normal, to the right of the screen.
+    sheet->SetEuler({0, 225, 0});
+    EXPECT_THAT(Shot().At(50, 50), IsColor(0xFFFFFF));
+    EXPECT_THAT(Shot().At(68, 50), IsColor(0x00FF00));
+}
+
 TEST_F(RenderTest, ABurstStartsWhereItWasPutStopsWithItsLastParticleAndRestartsWhenShownAgain) {
     SceneObject* effect = Spawn(R"({"components": {"ParticleSystem":
         {"loop": false, "duration": 0.1, "rate": 0, "burst": 5, "lifetime": 1, "speed": 4, "spread": 0, "size": 2}}})");

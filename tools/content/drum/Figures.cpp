@@ -90,11 +90,13 @@ Mesh Frog() {
     return Cast(FrogSculpture(), 0.026f);
 }
 
+/// Once each frog is scaled its cells are 0.033 to 0.042 wide. At the workshop's closest view the stack stands about a
+/// hundred pixels high and a finer mesh shows nothing more, while every triangle is drawn again for shadow and outline.
 Mesh StackedFrogs() {
-    Mesh frogs = Cast(FrogSculpture(), 0.034f);
+    Mesh frogs = Cast(FrogSculpture(), 0.042f);
 
-    frogs.Add(Cast(FrogSculpture(), 0.048f).Scale(0.68f).Rotate({-10, 0, 0}).Move({0, 0.37f, -0.08f}));
-    return frogs.Add(Cast(FrogSculpture(), 0.062f).Scale(0.44f).Rotate({-18, 0, 0}).Move({0, 0.62f, -0.17f}));
+    frogs.Add(Cast(FrogSculpture(), 0.058f).Scale(0.68f).Rotate({-10, 0, 0}).Move({0, 0.37f, -0.08f}));
+    return frogs.Add(Cast(FrogSculpture(), 0.075f).Scale(0.44f).Rotate({-18, 0, 0}).Move({0, 0.62f, -0.17f}));
 }
 
 Mesh Rider() {
