@@ -4,14 +4,13 @@
 #include "app/shell/services/CustomDataComp.h"
 #include "app/shell/services/GMUtility.h"
 #include "base/File.h"
+#include "base/Heap.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Font.h"
 #include "engine/web/WebView.h"
 #include "framework/resource/host/ResourceComp.h"
-
-#include <malloc.h>
 
 #include <chrono>
 
@@ -21,16 +20,6 @@ namespace {
 /// These start the components and read the configuration, and have nothing to show. Left undrawn, they let the slow
 /// first picture fall inside the home screen's opening delay.
 constexpr int kSetUpFrames = 6;
-
-/// By default every loader thread gets a heap of its own, and ever larger blocks stay in those heaps, so that the app
-/// grows from visit to visit. Blocks of a mebibyte or more (pictures, sounds, a bundle's entries) are mapped on their
-/// own and go back to the system when freed: left in the heap, they left holes that the app grew round by tens of
-/// megabytes between visits. A quarter of that threshold made a visit three times as slow.
-void LimitHeaps() {
-    mallopt(M_ARENA_MAX, 2);
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    mallopt(M_TRIM_THRESHOLD, 33'000'000);
-}
 
 /// What the app can show before it has any resource.
 std::shared_ptr<Engine::AssetStore> OpenBuiltInAssets(const AppOptions& options) {
@@ -50,7 +39,7 @@ std::shared_ptr<Engine::AssetStore> OpenBuiltInAssets(const AppOptions& options)
 App::App(const AppOptions& options) : m_Runtime(options.PrepareSettings()) {
     RegisterAllTypes();
 
-    LimitHeaps();
+    Base::LimitHeaps();
     const std::string& firstScene = Engine::Application::Settings().firstScenes.front();
     Engine::Assets::Mount(OpenBuiltInAssets(options));
     if (Engine::Assets::Locate(firstScene) == nullptr) {

@@ -4,6 +4,7 @@
 
 #include "base/File.h"
 #include "base/Format.h"
+#include "base/Heap.h"
 #include "bench/support/Memory.h"
 #include "bench/support/Row.h"
 #include "framework/core/Require.h"
@@ -51,6 +52,8 @@ ZellFramework::ListedMeasures Publish(const std::string& folder) {
 } // namespace
 
 int main() try {
+    // The update runs in the app, which sets its heaps up so.
+    Base::LimitHeaps();
     Require(Testing::Nginx::IsAvailable(), "nginx is missing; scripts/bench fetches it.");
     const Testing::TempFolder served;
     const ZellFramework::ListedMeasures list = Publish(served.Path());
