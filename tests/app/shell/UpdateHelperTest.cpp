@@ -1,5 +1,6 @@
 #include "app/shell/services/GameFacade.h"
 #include "app/shell/services/update/AsyncUpdateResHelper.h"
+#include "app/shell/services/update/UpdateLengthData.h"
 #include "app/shell/services/update/UpdateResHelper.h"
 #include "framework/host/EventComp.h"
 #include "framework/host/ProcedureComp.h"
@@ -34,6 +35,31 @@ protected:
         return *result;
     }
 };
+
+TEST_F(UpdateHelperTest, AnUpdateInSightStartsARepeatedOrRetriedFileFromNothingAndKeepsAFailedOne) {
+    app.visitor.AllowError("资源更新失败 'B'");
+    UpdateLengths lengths;
+    EXPECT_FALSE(TakeStart(lengths, "A")) << "a first start changes no bytes";
+    EXPECT_TRUE(SetLength(lengths, "A", 300));
+    EXPECT_TRUE(TakeStart(lengths, "A"));
+    app.visitor.WaitLog("重复更新资源 'A' ");
+    EXPECT_EQ(SumOf(lengths), 0);
+
+    EXPECT_TRUE(SetLength(lengths, "A", 200));
+    const ZellFramework::ResourceUpdateFailureEventArgs retried{.Name = "A", .RetryCount = 1, .TotalRetryCount = 3};
+    EXPECT_TRUE(TakeFailure(lengths, retried));
+    EXPECT_FALSE(lengths.Contains("A"));
+    EXPECT_FALSE(TakeFailure(lengths, retried));
+    app.visitor.WaitLog("资源无效更新 'A' ");
+    EXPECT_FALSE(SetLength(lengths, "A", 1));
+    app.visitor.WaitLog("资源无效更新 'A' ");
+
+    TakeStart(lengths, "B");
+    EXPECT_TRUE(SetLength(lengths, "B", 50));
+    EXPECT_FALSE(TakeFailure(lengths, {.Name = "B", .RetryCount = 3, .TotalRetryCount = 3}));
+    app.visitor.WaitLog("资源更新失败 'B'");
+    EXPECT_EQ(SumOf(lengths), 50) << "a file that has failed for good keeps what it had";
+}
 
 TEST_F(UpdateHelperTest, TheForegroundHelperReportsEachHundredthOnceAndStoresWhatItsOwnerReleases) {
     std::vector<float> reports;

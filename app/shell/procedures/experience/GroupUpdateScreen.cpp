@@ -77,43 +77,29 @@ void GroupUpdateScreen::StartUpdate(const IResourceGroup& group) {
 
 void GroupUpdateScreen::Listen() {
     const auto events = GameFacade::Event();
+    // Only the group's own resources count; a change of their bytes is shown.
     events->Register(MsgEvent::Resource::ResUpdateStart, this,
                      [this](Base::Object*, const ResourceUpdateStartEventArgs& e) {
-                         if (!list_ResNames.contains(e.Name)) {
-                             return;
-                         }
-                         if (!m_UpdateLengthData.Add(e.Name, {})) {
-                             ZellDebug::Log("重复更新资源 '{0}' ", e.Name);
-                             SetLength(e.Name, 0);
+                         if (list_ResNames.contains(e.Name) && TakeStart(m_UpdateLengthData, e.Name)) {
+                             RefreshProgress();
                          }
                      });
     events->Register(MsgEvent::Resource::ResUpdateChanged, this,
                      [this](Base::Object*, const ResourceUpdateChangedEventArgs& e) {
-                         if (list_ResNames.contains(e.Name)) {
-                             SetLength(e.Name, e.CurrentLength);
+                         if (list_ResNames.contains(e.Name) && SetLength(m_UpdateLengthData, e.Name, e.CurrentLength)) {
+                             RefreshProgress();
                          }
                      });
-    events->Register(MsgEvent::Resource::ResUpdateSuccess, this,
-                     [this](Base::Object*, const ResourceUpdateSuccessEventArgs& e) {
-                         if (list_ResNames.contains(e.Name)) {
-                             SetLength(e.Name, e.CompressedLength);
-                         }
-                     });
+    events->Register(
+        MsgEvent::Resource::ResUpdateSuccess, this, [this](Base::Object*, const ResourceUpdateSuccessEventArgs& e) {
+            if (list_ResNames.contains(e.Name) && SetLength(m_UpdateLengthData, e.Name, e.CompressedLength)) {
+                RefreshProgress();
+            }
+        });
     events->Register(MsgEvent::Resource::ResUpdateFailure, this,
                      [this](Base::Object*, const ResourceUpdateFailureEventArgs& e) {
-                         if (!list_ResNames.contains(e.Name)) {
-                             return;
-                         }
-                         if (e.RetryCount >= e.TotalRetryCount) {
-                             ZellDebug::LogError(Describe(e));
-                             return;
-                         }
-                         ZellDebug::Log(Describe(e));
-                         // The next attempt starts from nothing.
-                         if (m_UpdateLengthData.Remove(e.Name)) {
+                         if (list_ResNames.contains(e.Name) && TakeFailure(m_UpdateLengthData, e)) {
                              RefreshProgress();
-                         } else {
-                             ZellDebug::LogWarning("资源无效更新 '{0}' ", e.Name);
                          }
                      });
     // A file of the bundle agents waits to be stored until someone says so; the visitor is waiting for it.
@@ -122,17 +108,6 @@ void GroupUpdateScreen::Listen() {
             download->InvokeCompleteCallback();
         }
     });
-}
-
-bool GroupUpdateScreen::SetLength(const std::string& name, int length) {
-    UpdateLengthData* data = m_UpdateLengthData.Find(name);
-    if (data == nullptr) {
-        ZellDebug::LogWarning("资源无效更新 '{0}' ", name);
-        return false;
-    }
-    data->Length = length;
-    RefreshProgress();
-    return true;
 }
 
 void GroupUpdateScreen::RefreshProgress() {

@@ -31,8 +31,6 @@ private:
     void StartUpdate(const ZellFramework::IResourceGroup& group);
     void Listen();
     void OnComplete(ZellFramework::IResourceGroup& group, bool result);
-    /// False, with a warning, for a resource of the group that has no entry.
-    bool SetLength(const std::string& name, int length);
     void RefreshProgress();
 
     std::vector<std::string> m_GroupNames;

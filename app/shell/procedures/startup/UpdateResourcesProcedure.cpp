@@ -50,10 +50,6 @@ std::string SizeQuestion() {
     return text;
 }
 
-void WarnOfUnknown(const std::string& name) {
-    ZellDebug::LogWarning("资源无效更新 '{0}' ", name);
-}
-
 } // namespace
 
 void UpdateResourcesProcedure::OnEnter() {
@@ -148,40 +144,19 @@ void UpdateResourcesProcedure::OnGroupComplete(IResourceGroup& group, bool resul
 }
 
 void UpdateResourcesProcedure::OnStart(Base::Object* /*sender*/, const ResourceUpdateStartEventArgs& e) {
-    if (!m_UpdateLengthData.Add(e.Name, {})) {
-        ZellDebug::Log("重复更新资源 '{0}' ", e.Name);
-        SetLength(e.Name, 0);
-    }
+    m_ProgressHasChanged |= TakeStart(m_UpdateLengthData, e.Name);
 }
 
 void UpdateResourcesProcedure::OnChanged(Base::Object* /*sender*/, const ResourceUpdateChangedEventArgs& e) {
-    SetLength(e.Name, e.CurrentLength);
+    m_ProgressHasChanged |= SetLength(m_UpdateLengthData, e.Name, e.CurrentLength);
 }
 
 void UpdateResourcesProcedure::OnSuccess(Base::Object* /*sender*/, const ResourceUpdateSuccessEventArgs& e) {
-    SetLength(e.Name, e.CompressedLength);
+    m_ProgressHasChanged |= SetLength(m_UpdateLengthData, e.Name, e.CompressedLength);
 }
 
 void UpdateResourcesProcedure::OnFailure(Base::Object* /*sender*/, const ResourceUpdateFailureEventArgs& e) {
-    if (e.RetryCount >= e.TotalRetryCount) {
-        ZellDebug::LogError(Describe(e));
-        return;
-    }
-    ZellDebug::Info(Describe(e));
-    if (m_UpdateLengthData.Remove(e.Name)) {
-        m_ProgressHasChanged = true;
-    } else {
-        WarnOfUnknown(e.Name);
-    }
-}
-
-void UpdateResourcesProcedure::SetLength(const std::string& name, int length) {
-    if (UpdateLengthData* data = m_UpdateLengthData.Find(name)) {
-        data->Length = length;
-        m_ProgressHasChanged = true;
-    } else {
-        WarnOfUnknown(name);
-    }
+    m_ProgressHasChanged |= TakeFailure(m_UpdateLengthData, e);
 }
 
 void UpdateResourcesProcedure::RefreshProgress() {

@@ -30,7 +30,6 @@ private:
     void OnChanged(Base::Object* sender, const ZellFramework::ResourceUpdateChangedEventArgs& e);
     void OnSuccess(Base::Object* sender, const ZellFramework::ResourceUpdateSuccessEventArgs& e);
     void OnFailure(Base::Object* sender, const ZellFramework::ResourceUpdateFailureEventArgs& e);
-    void SetLength(const std::string& name, int length);
     void RefreshProgress();
 
     bool m_UpdateResourcesComplete = false;

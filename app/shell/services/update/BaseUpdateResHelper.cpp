@@ -123,10 +123,8 @@ void BaseUpdateResHelper::OnFailure(Base::Object* /*sender*/, const ResourceUpda
         return;
     }
     ZellDebug::LogWarning(Describe(e));
-    if (m_Files.Remove(e.Name)) {
+    if (ForgetAttempt(m_Files, e.Name)) {
         RefreshProgress();
-    } else {
-        ZellDebug::LogWarning("资源无效更新 '{0}' ", e.Name);
     }
 }
 

@@ -3,6 +3,14 @@
 #include "framework/host/ZellDebug.h"
 
 namespace GM {
+namespace {
+
+bool WarnOfUnknown(const std::string& name) {
+    ZellStage::Runtime::ZellDebug::LogWarning("资源无效更新 '{0}' ", name);
+    return false;
+}
+
+} // namespace
 
 std::int64_t SumOf(const UpdateLengths& lengths) {
     std::int64_t sum = 0;
@@ -10,6 +18,36 @@ std::int64_t SumOf(const UpdateLengths& lengths) {
         sum += data.Length;
     }
     return sum;
+}
+
+bool SetLength(UpdateLengths& lengths, const std::string& name, int length) {
+    UpdateLengthData* data = lengths.Find(name);
+    if (data == nullptr) {
+        return WarnOfUnknown(name);
+    }
+    data->Length = length;
+    return true;
+}
+
+bool ForgetAttempt(UpdateLengths& lengths, const std::string& name) {
+    return lengths.Remove(name) || WarnOfUnknown(name);
+}
+
+bool TakeStart(UpdateLengths& lengths, const std::string& name) {
+    if (lengths.Add(name, {})) {
+        return false;
+    }
+    ZellStage::Runtime::ZellDebug::Log("重复更新资源 '{0}' ", name);
+    return SetLength(lengths, name, 0);
+}
+
+bool TakeFailure(UpdateLengths& lengths, const ZellFramework::ResourceUpdateFailureEventArgs& e) {
+    if (e.RetryCount >= e.TotalRetryCount) {
+        ZellStage::Runtime::ZellDebug::LogError(Describe(e));
+        return false;
+    }
+    ZellStage::Runtime::ZellDebug::Info(Describe(e));
+    return ForgetAttempt(lengths, e.Name);
 }
 
 std::string Describe(const ZellFramework::ResourceUpdateFailureEventArgs& e) {

@@ -20,6 +20,20 @@ using UpdateLengths = Base::OrderedMap<std::string, UpdateLengthData>;
 
 [[nodiscard]] std::int64_t SumOf(const UpdateLengths& lengths);
 
+/// Sets the bytes so far of a resource. False, with the warning "资源无效更新 '{0}' ", for one without an entry.
+bool SetLength(UpdateLengths& lengths, const std::string& name, int length);
+/// Forgets the bytes of an attempt that failed and will be tried again, as the next one starts from nothing. False,
+/// with the same warning, for a resource without an entry.
+bool ForgetAttempt(UpdateLengths& lengths, const std::string& name);
+
+// The four events as an update in the visitor's sight takes them: the start-up's and an experience's loading screen.
+// Each is true when the bytes have changed, and so the progress shown.
+
+/// A new entry, or for a repeated start the line "重复更新资源 '{0}' " and its bytes back to 0.
+bool TakeStart(UpdateLengths& lengths, const std::string& name);
+/// Logged as an error once its retries are used up, which keeps its bytes; otherwise as information, forgetting them.
+bool TakeFailure(UpdateLengths& lengths, const ZellFramework::ResourceUpdateFailureEventArgs& e);
+
 /// The log line of a failed attempt.
 [[nodiscard]] std::string Describe(const ZellFramework::ResourceUpdateFailureEventArgs& e);
 
