@@ -127,14 +127,18 @@ Samples Shot() {
     return samples;
 }
 
-Samples River() {
-    constexpr double kLength = 12;
-    Chance chance(7);
-    Samples samples = Hiss(kLength + kSeam, Steady(520), 0.4, Wander(kLength, 1.5, 0.35, 0.55, chance), chance);
-    MixInto(samples, Hiss(kLength + kSeam, Steady(2600), 0.5, Wander(kLength, 4, 0.1, 0.22, chance), chance), 0);
-    Scatter(samples, kLength + kSeam, 170, 0.55, chance,
+/// Water over stones, and the lap of the current against the banks.
+Samples RiverBed(double seconds, Chance& chance) {
+    Samples samples = Hiss(seconds + kSeam, Steady(520), 0.4, Wander(seconds, 1.5, 0.35, 0.55, chance), chance);
+    MixInto(samples, Hiss(seconds + kSeam, Steady(2600), 0.5, Wander(seconds, 4, 0.1, 0.22, chance), chance), 0);
+    Scatter(samples, seconds + kSeam, 170, 0.55, chance,
             [&] { return Bubble(380 * std::exp2(chance.Between(0, 2.7))); });
-    return Looped(std::move(samples), kLength);
+    return Looped(std::move(samples), seconds);
+}
+
+Samples River() {
+    Chance chance(7);
+    return RiverBed(12, chance);
 }
 
 Samples Wind() {
@@ -146,6 +150,89 @@ Samples Wind() {
     MixInto(samples, Hiss(kLength + kSeam, rising(380, 420), 9, rising(-0.08, 0.4), chance), 0);
     MixInto(samples, Hiss(kLength + kSeam, Steady(2400), 0.5, rising(-0.02, 0.1), chance), 0);
     return Looped(std::move(samples), kLength);
+}
+
+/// Wind over open hills: a low roar that swells and falls in slow gusts, with no note of its own.
+Samples HillWind(double seconds, double gusts, Chance& chance) {
+    const Curve gust = Wander(seconds, gusts, 0.35, 1, chance);
+    Samples samples = Hiss(seconds + kSeam, [&](double time) { return 150 + 220 * gust(time); }, 0.8, gust, chance);
+    MixInto(samples,
+            Hiss(seconds + kSeam, Steady(2400), 0.5, [&](double time) { return 0.02 + 0.07 * gust(time); }, chance), 0);
+    return Looped(std::move(samples), seconds);
+}
+
+/// One report of a rifle some kilometres off: the air has taken its crack, and the hills roll it on.
+Samples FarShot(Chance& chance) {
+    Samples shot = Burst(chance.Between(450, 800), 0.5, 0.07, chance);
+    MixInto(shot, Burst(chance.Between(130, 190), 0.7, 0.3, chance), 0, 1.1);
+    const double echo = chance.Between(170, 280);
+    MixInto(shot, Burst(echo, 0.5, chance.Between(1.4, 2.8), chance), SampleAt(0.04), 0.12);
+    return Biquad::LowPass(chance.Between(1100, 2600) / kEffectRate)(std::move(shot));
+}
+
+/// A shell bursting beyond the ridges: a dull thud and a long rumble.
+Samples FarGun(Chance& chance) {
+    Samples boom = Burst(chance.Between(50, 70), 0.6, 3.2, chance);
+    MixInto(boom, Burst(chance.Between(110, 160), 0.5, 1.4, chance), 0, 0.6);
+    return Biquad::LowPass(380.0 / kEffectRate)(std::move(boom));
+}
+
+/// Rifles, machine guns and now and then a gun, far off and at irregular times, laid round a loop of `seconds`: what
+/// rings on past its end comes in again at its start. `busy` scales how often they are heard.
+Samples DistantFighting(double seconds, double busy, Chance& chance) {
+    Samples samples(SampleAt(seconds));
+    // One at a time, so that the order in which the chances are drawn is fixed.
+    const auto add = [&](double gain, std::size_t at, const Samples& sound) { MixInto(samples, sound, at, gain); };
+    for (int i = 0; i < seconds * 0.8 * busy; ++i) {
+        const double level = std::pow(chance.Between(0.3, 1), 2);
+        const std::size_t at = SampleAt(chance.Between(0, seconds));
+        add(level, at, FarShot(chance));
+    }
+    for (int i = 0; i < seconds * 0.06 * busy; ++i) {
+        const std::size_t at = SampleAt(chance.Between(0, seconds));
+        const double gap = chance.Between(0.09, 0.13);
+        const double level = std::pow(chance.Between(0.3, 0.9), 2);
+        const int rounds = static_cast<int>(chance.Between(4, 13));
+        for (int round = 0; round < rounds; ++round) {
+            const double each = level * chance.Between(0.6, 1);
+            add(each, at + SampleAt(gap * round), FarShot(chance));
+        }
+    }
+    for (int i = 0; i < seconds * 0.03 * busy; ++i) {
+        const double level = 2.5 * chance.Between(0.4, 1);
+        const std::size_t at = SampleAt(chance.Between(0, seconds));
+        add(level, at, FarGun(chance));
+    }
+    WrapTail(samples, SampleAt(seconds));
+    return samples;
+}
+
+/// Wind on the hills, with fighting far off `busy` times as often as on a held line.
+Samples HillsUnderFire(double seconds, unsigned seed, double gusts, double busy, double loudness) {
+    Chance chance(seed);
+    Samples samples = HillWind(seconds, gusts, chance);
+    MixInto(samples, DistantFighting(seconds, busy, chance), 0, loudness);
+    return samples;
+}
+
+/// A held line under fire: wind in the hills, and the fighting on either side.
+Samples Battle() {
+    return HillsUnderFire(41, 9, 0.3, 1, 1.6);
+}
+
+/// A winter night in the hills, quiet but for a shot now and then from the pursuers.
+Samples Night() {
+    return HillsUnderFire(34, 11, 0.2, 0.12, 0.8);
+}
+
+/// The river at the bridge, with the fighting on the far bank faint behind it.
+Samples Crossing() {
+    constexpr double kLength = 37;
+    Chance chance(12);
+    Samples samples = RiverBed(kLength, chance);
+    MixInto(samples, HillWind(kLength, 0.25, chance), 0, 0.35);
+    MixInto(samples, DistantFighting(kLength, 0.35, chance), 0, 0.9);
+    return samples;
 }
 
 } // namespace
@@ -171,6 +258,9 @@ std::vector<Effect> AllEffects() {
     add("Sound/Effects/Shot", Shot);
     add("Sound/Effects/River", River);
     add("Sound/Effects/Wind", Wind);
+    add("Sound/Effects/Battle", Battle);
+    add("Sound/Effects/Crossing", Crossing);
+    add("Sound/Effects/Night", Night);
     return effects;
 }
 
