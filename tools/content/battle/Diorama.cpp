@@ -1,5 +1,6 @@
 #include "tools/content/battle/Diorama.h"
 
+#include "base/Error.h"
 #include "base/Format.h"
 #include "tools/content/battle/Props.h"
 #include "tools/content/drum/Portrait.h"
@@ -45,7 +46,8 @@ Value Group(std::string_view name, std::vector<Value> children) {
     return Value::Map({{"name", name}, {"children", Value::List(std::move(children))}});
 }
 
-/// Without the clear rows above and below what is centred in it.
+/// Without most of the clear rows above and below what is centred in it: as many are kept as the clear columns at
+/// its sides, so that nothing touches the frame.
 Picture Trimmed(const Picture& picture) {
     int margin = picture.Height() / 2 - 1;
     for (int y = 0; y < margin; ++y) {
@@ -53,6 +55,7 @@ Picture Trimmed(const Picture& picture) {
             margin = picture.At(x, y).a > 0 ? y : margin;
         }
     }
+    margin = std::max(margin - picture.Width() * 3 / 100, 0);
     Picture trimmed(picture.Width(), picture.Height() - 2 * margin);
     for (int y = 0; y < trimmed.Height(); ++y) {
         for (int x = 0; x < trimmed.Width(); ++x) {
@@ -64,6 +67,43 @@ Picture Trimmed(const Picture& picture) {
 
 ModelNode Matt(std::string name, Mesh mesh) {
     return {std::move(name), {{std::move(mesh), {.roughness = 1}}}};
+}
+
+/// Of a thing that stands on the ground, the farthest that any of it reaches from `centre`, in metres.
+float Spread(const Mesh& thing, vec2 centre) {
+    float spread = 0;
+    for (const Vertex& vertex : thing.vertices) {
+        spread = std::max(spread, glm::distance(PlaceOf(vertex.position), centre));
+    }
+    return spread;
+}
+
+/// Ground that a cut-out leaves round the things on it, in metres.
+constexpr float kRim = 0.8f;
+
+/// Flames over a camp fire's wood, for a still picture.
+Mesh Flames() {
+    Mesh flames = Cone(0.2f, 1.05f, 7).Paint(Rgb(0xFFD25A));
+    Random random(5);
+    for (float turn = 0; turn < 360; turn += 60) {
+        const float height = random.Between(0.45f, 0.8f);
+        flames.Add(Cone(0.14f, height, 6)
+                       .Rotate({random.Between(8, 20), 0, 0})
+                       .Move({0, 0, 0.16f})
+                       .Rotate({0, turn, 0})
+                       .Paint(Rgb(turn < 180 ? 0xF28C28 : 0xE8641E)));
+    }
+    return std::move(flames.Move({0, 0.12f, 0}).FlatNormals());
+}
+
+/// Warms what stands near a fire, as its light would.
+void Warm(Mesh& piece, const std::vector<vec3>& fires) {
+    for (Vertex& vertex : piece.vertices) {
+        for (const vec3 fire : fires) {
+            const float light = glm::smoothstep(3.5f, 0.4f, glm::distance(vertex.position, fire));
+            vertex.colour = glm::vec4(vec3(vertex.colour) * glm::mix(vec3(1), vec3(1.45f, 1.12f, 0.8f), light), 1);
+        }
+    }
 }
 
 } // namespace
@@ -125,6 +165,9 @@ void Diorama::Flag(vec2 place) {
 
 void Diorama::Effect(std::string_view name, vec2 place) {
     m_Effects.push_back(Nested(Format("{0}{1}", name, m_Effects.size()), name, At(place)));
+    if (name == "CampFire") {
+        m_Flames.push_back(Flames().Move(At(place)));
+    }
 }
 
 void Diorama::View(vec2 place, float above, vec2 subject, Turning turning, Mesh figure, vec2 figurePlace) {
@@ -153,11 +196,22 @@ void Diorama::Hotspot(std::string name, std::string_view title, vec2 place, floa
     m_Vignettes.push_back({std::move(name), place, reach, YawOf(sight)});
 }
 
-/// A round piece of the ground, with what stands on it.
-Mesh Diorama::CutOut(const Vignette& vignette) const {
-    const auto outside = [&](const Vertex& v) {
-        return glm::distance(PlaceOf(v.position), vignette.centre) > vignette.reach;
-    };
+std::vector<Sitter> Diorama::CutOut(std::string_view hotspot) const {
+    const auto found = std::ranges::find(m_Vignettes, hotspot, &Vignette::name);
+    if (found == m_Vignettes.end()) {
+        throw Base::Error(Format("There is no hotspot '{0}'", hotspot));
+    }
+    const vec2 centre = found->centre;
+    const std::array kinds{&m_Things, &m_Cloths, &m_Flames};
+    float radius = found->reach;
+    for (const auto* things : kinds) {
+        for (const Mesh& thing : *things) {
+            if (glm::distance(PlaceOf(thing.vertices.front().position), centre) <= found->reach) {
+                radius = std::max(radius, Spread(thing, centre) + kRim);
+            }
+        }
+    }
+    const auto outside = [&](const Vertex& v) { return glm::distance(PlaceOf(v.position), centre) > radius; };
     Mesh piece;
     for (std::size_t i = 0; i < m_Ground.indices.size(); i += 3) {
         const auto at = [&](std::size_t corner) { return m_Ground.vertices[m_Ground.indices[i + corner]]; };
@@ -167,20 +221,28 @@ Mesh Diorama::CutOut(const Vignette& vignette) const {
                 piece.indices.push_back(static_cast<std::uint32_t>(piece.vertices.size()));
                 Vertex& vertex = piece.vertices.emplace_back(corner);
                 if (outside(vertex)) {
-                    vertex.position = At(vignette.centre +
-                                         glm::normalize(PlaceOf(vertex.position) - vignette.centre) * vignette.reach);
+                    vertex.position = At(centre + glm::normalize(PlaceOf(vertex.position) - centre) * radius);
                 }
             }
         }
     }
-    for (const auto* things : {&m_Things, &m_Cloths}) {
+    Mesh flames;
+    std::vector<vec3> fires;
+    for (const auto* things : kinds) {
         for (const Mesh& thing : *things) {
-            if (!outside(thing.vertices.front())) {
-                piece.Add(thing);
+            if (Spread(thing, centre) + kRim <= radius) {
+                (things == &m_Flames ? flames : piece).Add(thing);
             }
         }
     }
-    return piece;
+    for (const Mesh& flame : m_Flames) {
+        if (Spread(flame, centre) + kRim <= radius) {
+            // From the tip of the tallest flame down to the middle of the fire.
+            fires.push_back(flame.vertices.front().position - vec3(0, 0.6f, 0));
+        }
+    }
+    Warm(piece, fires);
+    return {{.mesh = std::move(piece), .bronze = false}, {.mesh = std::move(flames), .bronze = false, .glowing = true}};
 }
 
 void Diorama::Write(Job& job, std::string_view scene, std::string_view controller) const {
@@ -227,9 +289,8 @@ void Diorama::Write(Job& job, std::string_view scene, std::string_view controlle
     SandTable::WriteDocument(job, Format("Assets/GameMain/Templates/Battle/{0}/Diorama.template", scene), root);
 
     for (const Vignette& vignette : m_Vignettes) {
-        job.Write(
-            Format("Streaming/Web/Hotspots/{0}.png", vignette.name),
-            EncodePng(Trimmed(Portrait({{.mesh = CutOut(vignette), .bronze = false}}, {24, -28 - vignette.yaw}, 800))));
+        job.Write(Format("Streaming/Web/Hotspots/{0}.png", vignette.name),
+                  EncodePng(Trimmed(Portrait(CutOut(vignette.name), {24, -28 - vignette.yaw}, 800))));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Value.h"
+#include "tools/content/drum/Portrait.h"
 #include "tools/content/kit/Model.h"
 #include "tools/content/kit/Noise.h"
 
@@ -42,6 +43,11 @@ public:
 
     void Write(Job& job, std::string_view scene, std::string_view controller) const;
 
+    /// What the picture of a hotspot's page shows: a round piece of the ground, wide enough for the whole of each thing
+    /// that stands within the hotspot's reach, with everything that stands wholly on it. Things that would hang over
+    /// its edge are left out.
+    [[nodiscard]] std::vector<Sitter> CutOut(std::string_view hotspot) const;
+
 private:
     struct Vignette {
         std::string name;
@@ -50,13 +56,12 @@ private:
         float yaw;
     };
 
-    [[nodiscard]] Mesh CutOut(const Vignette& vignette) const;
-
     Field m_Height;
     Random m_Random{1934};
     Mesh m_Ground;
     std::vector<Mesh> m_Things;
     std::vector<Mesh> m_Cloths; ///< For the pictures only: in the scene, flags move.
+    std::vector<Mesh> m_Flames; ///< For the pictures only: in the scene, a camp fire is an effect.
     std::vector<glm::vec3> m_Eyes;
     std::vector<ModelNode> m_Figures;
     std::vector<Vignette> m_Vignettes;

@@ -187,6 +187,12 @@ Diorama Jiaoshanpu() {
     scene.View({-10, -23}, 2, {-18, -13}, Free, Facing(Point, 100), {-17.5f, -17});
     scene.Hotspot("Shelter", "防空掩体", {-18, -13}, 3.6f, 5.5f);
     ManTrench(scene, kTrench);
+    // The wood that names the position stands round the line, near enough to be on its hotspot's page.
+    for (const glm::vec3 pine :
+         {glm::vec3(13.5f, 8, 1), glm::vec3(15, 12.5f, 1.15f), glm::vec3(18.5f, 14, 0.9f), glm::vec3(24, 13.5f, 1.1f),
+          glm::vec3(27.5f, 12, 0.95f), glm::vec3(29.5f, 9.5f, 1.05f)}) {
+        scene.Put(Pine().Scale(pine.z), {pine.x, pine.y}, 40 * pine.x);
+    }
     MarchUpRoad(scene, -6, 15);
     scene.Put(Shelter(), {-18, -13}, 160);
     scene.Put(Soldier(Sit), {-15, -14.5f}, 170);

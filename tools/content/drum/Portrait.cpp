@@ -9,6 +9,9 @@ constexpr int kSamples = 3;
 glm::vec4 Shade(const Sitter& sitter, glm::vec3 normal, glm::vec3 colour) {
     const glm::vec3 key = glm::normalize(glm::vec3(-0.55f, 0.65f, -0.55f));
     const float lit = std::max(glm::dot(normal, key), 0.0f);
+    if (sitter.glowing) {
+        return {colour, 1};
+    }
     if (!sitter.bronze) {
         return {colour * (0.55f + 0.65f * lit), 1};
     }

@@ -8,7 +8,8 @@ namespace Content {
 struct Sitter {
     Mesh mesh;
     const Relief* relief = nullptr;
-    bool bronze = true; ///< Otherwise it is matt, in its vertex colours.
+    bool bronze = true;   ///< Otherwise it is matt, in its vertex colours.
+    bool glowing = false; ///< Lit from within, as a flame: its vertex colours as they are, unshaded.
 };
 
 /// An icon for an option list: the meshes seen from `view` (degrees above, degrees round), filling a clear square.
