@@ -69,13 +69,16 @@ ModelNode Matt(std::string name, Mesh mesh) {
     return {std::move(name), {{std::move(mesh), {.roughness = 1}}}};
 }
 
-/// Of a thing that stands on the ground, the farthest that any of it reaches from `centre`, in metres.
-float Spread(const Mesh& thing, vec2 centre) {
-    float spread = 0;
+/// How near to `centre` the nearest part of a thing comes, and how far its farthest part reaches, in metres.
+std::pair<float, float> Span(const Mesh& thing, vec2 centre) {
+    float nearest = 1e9f;
+    float farthest = 0;
     for (const Vertex& vertex : thing.vertices) {
-        spread = std::max(spread, glm::distance(PlaceOf(vertex.position), centre));
+        const float distance = glm::distance(PlaceOf(vertex.position), centre);
+        nearest = std::min(nearest, distance);
+        farthest = std::max(farthest, distance);
     }
-    return spread;
+    return {nearest, farthest};
 }
 
 /// Ground that a cut-out leaves round the things on it, in metres.
@@ -202,15 +205,16 @@ std::vector<Sitter> Diorama::CutOut(std::string_view hotspot) const {
         throw Base::Error(Format("There is no hotspot '{0}'", hotspot));
     }
     const vec2 centre = found->centre;
-    const std::array kinds{&m_Things, &m_Cloths, &m_Flames};
+    // What stands on the ground must fit on it. A flag's cloth and a fire's flames are in the air over their pole and
+    // their wood, and come with them.
     float radius = found->reach;
-    for (const auto* things : kinds) {
-        for (const Mesh& thing : *things) {
-            if (glm::distance(PlaceOf(thing.vertices.front().position), centre) <= found->reach) {
-                radius = std::max(radius, Spread(thing, centre) + kRim);
-            }
+    for (const Mesh& thing : m_Things) {
+        if (glm::distance(PlaceOf(thing.vertices.front().position), centre) <= found->reach) {
+            radius = std::max(radius, Span(thing, centre).second + kRim);
         }
     }
+    const auto standsOn = [&](const Mesh& thing) { return Span(thing, centre).second + kRim <= radius; };
+    const auto over = [&](const Mesh& thing) { return Span(thing, centre).first + kRim <= radius; };
     const auto outside = [&](const Vertex& v) { return glm::distance(PlaceOf(v.position), centre) > radius; };
     Mesh piece;
     for (std::size_t i = 0; i < m_Ground.indices.size(); i += 3) {
@@ -226,17 +230,21 @@ std::vector<Sitter> Diorama::CutOut(std::string_view hotspot) const {
             }
         }
     }
-    Mesh flames;
-    std::vector<vec3> fires;
-    for (const auto* things : kinds) {
-        for (const Mesh& thing : *things) {
-            if (Spread(thing, centre) + kRim <= radius) {
-                (things == &m_Flames ? flames : piece).Add(thing);
-            }
+    for (const Mesh& thing : m_Things) {
+        if (standsOn(thing)) {
+            piece.Add(thing);
         }
     }
+    for (const Mesh& cloth : m_Cloths) {
+        if (over(cloth)) {
+            piece.Add(cloth);
+        }
+    }
+    Mesh flames;
+    std::vector<vec3> fires;
     for (const Mesh& flame : m_Flames) {
-        if (Spread(flame, centre) + kRim <= radius) {
+        if (over(flame)) {
+            flames.Add(flame);
             // From the tip of the tallest flame down to the middle of the fire.
             fires.push_back(flame.vertices.front().position - vec3(0, 0.6f, 0));
         }

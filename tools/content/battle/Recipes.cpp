@@ -230,6 +230,9 @@ Diorama Jieshou() {
         scene.Add(Marcher(n).Rotate({0, -90, 0}).Move({place.x, std::max(scene.At(place).y, 0.6f), place.y}));
     }
     scene.Put(Hall(), {-32, 13}, 125);
+    // The command post at its door: an officer pointing over the river, and a runner with his orders.
+    scene.Put(Soldier(Point), {-26.8f, 10.2f}, 95);
+    scene.Put(Soldier(Stand), {-25.6f, 11.6f}, 250);
     for (const vec2 place :
          {vec2(-30, 28), vec2(-27, 40), vec2(-44, 22), vec2(-32, -11), vec2(-33, -23), vec2(-46, -8)}) {
         scene.Put(House(8, place.y > 25 ? 0xDDD3BC : 0xC4A67C), place, 90 + place.y / 3);
@@ -278,6 +281,10 @@ Diorama Rearguard() {
     scene.Flag({17.6f, 6.2f});
     scene.Flag({-3.5f, -2});
     MarchUpRoad(scene, 14, 13);
+    // Pines close over the mountain road beyond the last view point.
+    for (const vec2 pine : {vec2(9.2f, 26.5f), vec2(8.2f, 29.2f)}) {
+        scene.Put(Pine().Scale(1.1f), pine, 70 * pine.y);
+    }
     const auto wood = [](vec2 p) { return OffRoad(p) && glm::distance(p, kFire) > 5; };
     scene.Scatter(Pine(), 270, 85, wood);
     scene.Scatter(Rock().Scale(3), 40, 50, wood);
