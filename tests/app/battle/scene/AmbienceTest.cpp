@@ -99,10 +99,11 @@ std::vector<double> Steps(const std::vector<double>& levels, std::size_t span) {
     return steps;
 }
 
-/// The largest step at a loop point, and the step that 99 in a hundred other places stay below.
-std::pair<double, double> SeamAndUsual(const std::vector<double>& steps, double loop, double offset) {
+/// The largest step at a loop point, and the step that 99 in a hundred other places stay below. The windows begin
+/// `start` seconds into the clip.
+std::pair<double, double> SeamAndUsual(const std::vector<double>& steps, double loop, double start) {
     const auto seam = [&](std::size_t i) {
-        const double time = double(i) * kWindow - offset;
+        const double time = double(i) * kWindow + start;
         return std::abs(time - loop * std::round(time / loop)) < 3 * kWindow;
     };
     double atSeam = 0;
@@ -161,7 +162,7 @@ TEST_P(AmbienceTest, SitsNearTheNarrationAndLoopsWithoutASeam) {
     const auto* weather = Engine::Scenes::FindObject("Weather")->Require<Engine::AudioSource>();
     ASSERT_TRUE(weather->IsPlaying());
     const double loop = weather->Clip()->ExactLength();
-    const double offset = weather->Time();
+    const double start = weather->Time();
     const Content::Sound ambience = Listen(2 * loop + 1);
     const double level = Content::Loudness(ambience) - narration;
     EXPECT_GT(level, -10) << "dB against the narration";
@@ -173,8 +174,8 @@ TEST_P(AmbienceTest, SitsNearTheNarrationAndLoopsWithoutASeam) {
     const std::vector<double> levels = Levels(ambience, sample);
     std::vector<double> brightness = Levels(ambience, slope);
     std::ranges::transform(brightness, levels, brightness.begin(), std::minus<>());
-    const auto [levelSeam, levelUsual] = SeamAndUsual(Steps(levels, 20), loop, -offset);
-    const auto [pitchSeam, pitchUsual] = SeamAndUsual(Steps(brightness, 20), loop, -offset);
+    const auto [levelSeam, levelUsual] = SeamAndUsual(Steps(levels, 20), loop, start);
+    const auto [pitchSeam, pitchUsual] = SeamAndUsual(Steps(brightness, 20), loop, start);
     EXPECT_LE(levelSeam, levelUsual) << "dB of level across the loop point";
     EXPECT_LE(pitchSeam, pitchUsual) << "dB of brightness across the loop point";
     const auto [recurrence, lag] = Recurrence(levels, loop / 2);
