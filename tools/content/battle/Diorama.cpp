@@ -253,6 +253,12 @@ std::vector<Sitter> Diorama::CutOut(std::string_view hotspot) const {
     return {{.mesh = std::move(piece), .bronze = false}, {.mesh = std::move(flames), .bronze = false, .glowing = true}};
 }
 
+Picture Diorama::PictureOf(std::string_view hotspot, int pixels) const {
+    std::vector<Sitter> sitters = CutOut(hotspot); // First, as it names a hotspot that is not there.
+    const float yaw = std::ranges::find(m_Vignettes, hotspot, &Vignette::name)->yaw;
+    return Trimmed(Portrait(std::move(sitters), {24, -28 - yaw}, pixels));
+}
+
 void Diorama::Write(Job& job, std::string_view scene, std::string_view controller) const {
     // In quarters, so that what is behind the visitor is not drawn.
     std::vector<Mesh> quarters(4);
@@ -297,8 +303,7 @@ void Diorama::Write(Job& job, std::string_view scene, std::string_view controlle
     SandTable::WriteDocument(job, Format("Assets/GameMain/Templates/Battle/{0}/Diorama.template", scene), root);
 
     for (const Vignette& vignette : m_Vignettes) {
-        job.Write(Format("Streaming/Web/Hotspots/{0}.png", vignette.name),
-                  EncodePng(Trimmed(Portrait(CutOut(vignette.name), {24, -28 - vignette.yaw}, 800))));
+        job.Write(Format("Streaming/Web/Hotspots/{0}.png", vignette.name), EncodePng(PictureOf(vignette.name)));
     }
 }
 

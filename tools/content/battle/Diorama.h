@@ -47,6 +47,9 @@ public:
     /// that stands within the hotspot's reach, with everything that stands wholly on it. Things that would hang over
     /// its edge are left out.
     [[nodiscard]] std::vector<Sitter> CutOut(std::string_view hotspot) const;
+    /// That cut-out as its page shows it, seen from the hotspot's view point and from above, `pixels` wide, with a
+    /// clear margin all round.
+    [[nodiscard]] Picture PictureOf(std::string_view hotspot, int pixels = 800) const;
 
 private:
     struct Vignette {

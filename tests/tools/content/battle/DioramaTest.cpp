@@ -64,9 +64,27 @@ TEST_F(DioramaTest, AFireWarmsTheGroundRoundIt) {
     EXPECT_NEAR(warmth({-2, 0}), 1, 0.01f);
 }
 
+TEST_F(DioramaTest, NothingInThePictureTouchesItsFrame) {
+    const Picture picture = scene.PictureOf("Camp", 200);
+    const int margin = picture.Width() / 50;
+    int drawn = 0;
+    int atTheEdge = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            const bool shown = picture.At(x, y).a > 0;
+            drawn += shown ? 1 : 0;
+            atTheEdge += shown && std::min({x, y, picture.Width() - 1 - x, picture.Height() - 1 - y}) < margin ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(atTheEdge, 0) << "pixels drawn within " << margin << " of the frame";
+    EXPECT_GT(drawn, picture.Width() * picture.Height() / 4);
+}
+
 TEST_F(DioramaTest, AnUnknownHotspotIsNamed) {
-    EXPECT_THAT([&] { std::ignore = scene.CutOut("Bridge"); },
-                testing::ThrowsMessage<Base::Error>(testing::HasSubstr("'Bridge'")));
+    for (const auto& make : {std::function([&] { std::ignore = scene.CutOut("Bridge"); }),
+                             std::function([&] { std::ignore = scene.PictureOf("Bridge"); })}) {
+        EXPECT_THAT(make, testing::ThrowsMessage<Base::Error>(testing::HasSubstr("'Bridge'")));
+    }
 }
 
 } // namespace
