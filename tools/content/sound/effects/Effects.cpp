@@ -199,7 +199,7 @@ Samples DistantFighting(double seconds, double busy, Chance& chance) {
         }
     }
     for (int i = 0; i < seconds * 0.03 * busy; ++i) {
-        const double level = 2.5 * chance.Between(0.4, 1);
+        const double level = 1.6 * chance.Between(0.4, 1);
         const std::size_t at = SampleAt(chance.Between(0, seconds));
         add(level, at, FarGun(chance));
     }
