@@ -1,4 +1,7 @@
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Scenes.h"
 #include "tests/journeys/player/Journey.h"
 #include "tools/content/sound/Loudness.h"
 
@@ -41,11 +44,14 @@ protected:
 TEST_F(HotspotSound, ThePageIsHeardOverTheScenesAmbienceAtItsOwnLevel) {
     Play("include steps/sand-table.drive\nclick Button_RestoreScene\nwait-gone scenesBtns/Battle0/LoadingInfo\n"
          "click scenesBtns/Battle0\nclick IntroducePanel/Button_Hide\nclick MainPanel/Button_PlayOrPause\nstep 1");
-    const double scene = Listen(10);
+    // A whole loop each time, as the fighting in it comes and goes.
+    const auto loop = static_cast<float>(
+        Engine::Scenes::FindObject("Weather")->Require<Engine::AudioSource>()->Clip()->ExactLength());
+    const double scene = Listen(loop);
     Play("click-object Hotspots/Road\nwait-web h1\nstep 1");
-    const double page = Listen(10);
+    const double page = Listen(loop);
     EXPECT_GT(scene, -40) << "LUFS of the ambience with the narration paused";
-    EXPECT_NEAR(page, scene, 1.5) << "LUFS with the page open";
+    EXPECT_NEAR(page, scene, 0.5) << "LUFS with the page open";
     std::cout << "Xinxu, narration paused: " << scene << " LUFS in the scene, " << page
               << " with a hotspot's page open\n";
 }
