@@ -254,7 +254,7 @@ Diorama Rearguard() {
         [](vec2 p) { return Soil(p, 0x55684E, 0x7E8064, 0xA8987A, OnRoad(p) + Near(glm::distance(p, kFire), 5)); });
     scene.View({-12, -11.5f}, 2.2f, kFire, Free, Facing(Stand, 150), {-11.5f, 0});
     scene.Hotspot("Fujian", "闽西子弟", kFire, 1.6f, 4);
-    scene.View({22, 0}, 3.2f, kLookout, Limited, Facing(Stand, -60), {18.8f, 4.6f});
+    scene.View({22, 0}, 3.2f, kLookout, Limited, Facing(Stand, -60), {20.5f, 4.5f});
     scene.Hotspot("Commander", "陈树湘", kLookout, 2.1f, 2.8f);
     scene.View({-3, 9}, 3, {4, 25}, Free, Facing(Point, 40), {-0.5f, 17});
     scene.Hotspot("Breakout", "突围山路", {4, 25}, 2.2f, 6);
@@ -269,7 +269,7 @@ Diorama Rearguard() {
     scene.Put(Firewood(), {17, 1.8f});
     scene.Effect("CampFire", {17, 1.8f});
     scene.Put(Soldier(Aim), {15.2f, 3}, -60);
-    scene.Flag({17.6f, 6.2f});
+    scene.Flag({18.5f, 7.5f});
     scene.Flag({-3.5f, -2});
     MarchUpRoad(scene, 14, 13);
     const auto wood = [](vec2 p) { return OffRoad(p) && glm::distance(p, kFire) > 5; };

@@ -146,8 +146,8 @@ TEST_P(HotspotMarkerTest, FromEveryViewPointEachMarkerIsReadableAndShowsWithItsT
             std::cout << where << "\n";
             SCOPED_TRACE(where);
             EXPECT_EQ(ring.share >= 0.5F, title.share >= 0.5F) << "one is hidden, the other not";
-            EXPECT_TRUE(ring.share < 0.1F || ring.share > 0.8F) << "the ring is partly hidden";
-            EXPECT_TRUE(title.share < 0.1F || title.share > 0.8F) << "the title is partly hidden";
+            EXPECT_TRUE(ring.share < 0.1F || ring.share > 0.9F) << "the ring is partly hidden";
+            EXPECT_TRUE(title.share < 0.1F || title.share > 0.9F) << "the title is partly hidden";
             if (ring.share >= 0.5F) {
                 EXPECT_GE(ring.height, 48) << "too small to touch";
                 EXPECT_GE(title.height, 14) << "too small to read";
