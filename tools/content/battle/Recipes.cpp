@@ -99,12 +99,13 @@ Diorama Xinxu() {
                    0.5f * InTrench(p, kTrench);
         },
         [](vec2 p) { return Soil(p, 0x6C8A48, 0xA8A45C, 0xB99A6C, OnRoad(p) + InTrench(p, kTrench)); });
-    scene.View({-7, -22}, 5, {1, 2}, Free, Facing(Point, 40), {-4.5f, -10});
+    // Looking a little left of the pass, so that the hilltop's marker stands clear of the way back in the corner.
+    scene.View({-7, -22}, 5, {-1, 2}, Free, Facing(Point, 40), {-4.5f, -10});
     scene.Hotspot("Road", "公路隘口", {1, 2}, 2.2f, 7);
     scene.View({-28, 4}, 4, {-20, 11}, Limited, Facing(Point, 20), {-23, 8});
     scene.Hotspot("Hilltop", "山头阵地", {-20, 11}, 2, 7);
     scene.View({5, -31}, 2.6f, {19, -19}, Free, Facing(Stand, 60), {12, -22});
-    scene.Hotspot("AidPost", "战地救护所", {19, -18}, 6.8f, 10);
+    scene.Hotspot("AidPost", "战地救护所", {19, -18}, 4.8f, 10);
     ManTrench(scene, kTrench);
     MarchUpRoad(scene, -13, 12);
     scene.Put(Hall(), {21, -14}, 200);
