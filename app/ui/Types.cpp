@@ -20,6 +20,7 @@
 #include "app/ui/scene/Effects.h"
 #include "app/ui/scene/LookAtTartgetTool.h"
 #include "app/ui/scene/OptimizeComp.h"
+#include "app/ui/scene/ScreenSizeLimits.h"
 #include "app/ui/scene/SpriteFull.h"
 #include "app/ui/widgets/BgPanelTool.h"
 #include "app/ui/widgets/BtnToggleController.h"
@@ -49,7 +50,8 @@ void RegisterUITypes() {
     TypeRegistry::Register<FreeLookCam, ScreenCaptureCamera, CameraComp, CameraMove>();
     TypeRegistry::Register<AniTool, ParticleAutoDestroy, MovingInCircles, HongJunSheJi, UVAnimation,
                            LookAtTartgetTool>();
-    TypeRegistry::Register<IOSAlbumCamera, WanderController, OptimizeComp, NPCOptimizeController, SpriteFull>();
+    TypeRegistry::Register<IOSAlbumCamera, WanderController, OptimizeComp, NPCOptimizeController, SpriteFull,
+                           ScreenSizeLimits>();
 }
 
 } // namespace GM

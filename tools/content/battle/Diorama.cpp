@@ -147,12 +147,15 @@ void Diorama::Scatter(const Mesh& mesh, int count, float reach, const std::funct
         const vec3 draw = m_Random.Between({-reach, 0.7f, -reach}, {reach, 1.35f, reach});
         const vec2 place = PlaceOf(draw);
         const bool tall = std::ranges::any_of(mesh.vertices, [](const Vertex& v) { return v.position.y > 1; });
+        // Clear of each view point's own subject by 7 m, and of the way to every other marker by 3 m.
         bool blocks = false;
-        for (std::size_t view = 0; view < m_Vignettes.size(); ++view) {
-            const vec2 eye = PlaceOf(m_Eyes[view]);
-            const vec2 sight = m_Vignettes[view].centre - eye;
-            const float along = glm::clamp(glm::dot(place - eye, sight) / glm::dot(sight, sight), 0.0f, 1.0f);
-            blocks |= tall && glm::distance(place, eye + sight * along) < 7;
+        for (std::size_t view = 0; view < m_Eyes.size(); ++view) {
+            for (std::size_t spot = 0; spot < m_Vignettes.size(); ++spot) {
+                const vec2 eye = PlaceOf(m_Eyes[view]);
+                const vec2 sight = m_Vignettes[spot].centre - eye;
+                const float along = glm::clamp(glm::dot(place - eye, sight) / glm::dot(sight, sight), 0.0f, 1.0f);
+                blocks |= tall && glm::distance(place, eye + sight * along) < (view == spot ? 7 : 3);
+            }
         }
         if (!blocks && suits(place)) {
             Put(Mesh(mesh).Scale(draw.y), place, m_Random.Between(0, 360));

@@ -38,7 +38,9 @@ public:
     /// `figure` is there for this view point only.
     void View(glm::vec2 place, float above, glm::vec2 subject, Turning turning, Mesh figure, glm::vec2 figurePlace);
 
-    /// A marker `above` a place, sized for the latest view point. Its page's picture shows `reach` metres round it.
+    /// A marker whose foot is `above` the ground at a place: just over the top of what it names, such as the heads of
+    /// the men there. It is sized for the latest view point, and kept readable from the others by its template. Its
+    /// page's picture shows `reach` metres round the place.
     void Hotspot(std::string name, std::string_view title, glm::vec2 place, float above, float reach);
 
     void Write(Job& job, std::string_view scene, std::string_view controller) const;

@@ -99,12 +99,13 @@ Diorama Xinxu() {
                    0.5f * InTrench(p, kTrench);
         },
         [](vec2 p) { return Soil(p, 0x6C8A48, 0xA8A45C, 0xB99A6C, OnRoad(p) + InTrench(p, kTrench)); });
-    scene.View({-7, -22}, 5, {1, 2}, Free, Facing(Point, 40), {-4.5f, -10});
-    scene.Hotspot("Road", "公路隘口", {1, 2}, 4, 7);
-    scene.View({-28, 4}, 2.8f, {-20, 11}, Limited, Facing(Point, 20), {-23, 8});
-    scene.Hotspot("Hilltop", "山头阵地", {-20, 11}, 2.8f, 7);
+    // Looking a little left of the pass, so that the hilltop's marker stands clear of the way back in the corner.
+    scene.View({-7, -22}, 5, {-1, 2}, Free, Facing(Point, 40), {-4.5f, -10});
+    scene.Hotspot("Road", "公路隘口", {1, 2}, 2.2f, 7);
+    scene.View({-28, 4}, 4, {-20, 11}, Limited, Facing(Point, 20), {-23, 8});
+    scene.Hotspot("Hilltop", "山头阵地", {-20, 11}, 2, 7);
     scene.View({5, -31}, 2.6f, {19, -19}, Free, Facing(Stand, 60), {12, -22});
-    scene.Hotspot("AidPost", "战地救护所", {19, -18}, 6, 10);
+    scene.Hotspot("AidPost", "战地救护所", {19, -18}, 4.8f, 10);
     ManTrench(scene, kTrench);
     MarchUpRoad(scene, -13, 12);
     scene.Put(Hall(), {21, -14}, 200);
@@ -141,16 +142,16 @@ Diorama Guanghuapu() {
             return glm::mix(field, Rgb(0xA98A62), std::max(OnRoad(p), InTrench(p, kTrench)));
         });
     scene.View({-5, -20}, 5, {11, 6}, Free, Facing(Point, -30), {3.5f, -7});
-    scene.Hotspot("Village", "光华铺村", {14, 8}, 8, 18);
+    scene.Hotspot("Village", "光华铺村", {14, 8}, 5, 18);
     scene.View({-12, 28}, 3, {-20, 22}, Limited, Facing(Point, 0), {-19, 20});
-    scene.Hotspot("TenthRegiment", "第10团阵地", {-20, 22}, 2.5f, 6);
+    scene.Hotspot("TenthRegiment", "第10团阵地", {-20, 22}, 2, 6);
     scene.View({-24, -18.5f}, 2.4f, {-19, -14}, Free, Facing(Stand, 80), {-20.5f, -12});
-    scene.Hotspot("Bugler", "司号员", {-19, -14}, 2.8f, 2.6f);
+    scene.Hotspot("Bugler", "司号员", {-19, -14}, 2, 2.6f);
     ManTrench(scene, kTrench);
     MarchUpRoad(scene, -9, 10);
     scene.Put(Soldier(Bugle), {-19, -14}, 130);
     scene.Put(Crates(), {-18, -13});
-    scene.Flag({-17.3f, -14.8f});
+    scene.Flag({-22.5f, -11});
     scene.Put(House(8, 0xD9CDB2), {11, 2}, 265);
     scene.Put(House(7, 0xC09E70), {12, 13}, 275);
     scene.Put(House(8, 0xC9AC80), {21, -2}, 185);
@@ -181,11 +182,11 @@ Diorama Jiaoshanpu() {
         },
         [](vec2 p) { return Soil(p, 0x566E44, 0x8A7C4E, 0xB07A54, OnRoad(p) + InTrench(p, kTrench)); });
     scene.View({3, -16}, 5, {2, 10}, Free, Facing(Point, -40), {4, -3});
-    scene.Hotspot("Highway", "桂黄公路", {2, 10}, 4, 8);
-    scene.View({29, 1}, 2.9f, {21, 7}, Limited, Facing(Point, -20), {23, 4});
-    scene.Hotspot("Pines", "松林阵地", {21, 7}, 2.8f, 9);
+    scene.Hotspot("Highway", "桂黄公路", {2, 10}, 2.2f, 8);
+    scene.View({29, 1}, 4.5f, {21, 7}, Limited, Facing(Point, -20), {23, 4});
+    scene.Hotspot("Pines", "松林阵地", {21, 7}, 2, 9);
     scene.View({-10, -23}, 2, {-18, -13}, Free, Facing(Point, 100), {-17.5f, -17});
-    scene.Hotspot("Shelter", "防空掩体", {-18, -13}, 3.6f, 5.5f);
+    scene.Hotspot("Shelter", "防空掩体", {-18, -13}, 2.1f, 5.5f);
     ManTrench(scene, kTrench);
     // The wood that names the position stands round the line, near enough to be on its hotspot's page.
     for (const glm::vec3 pine :
@@ -217,11 +218,11 @@ Diorama Jieshou() {
                       return glm::mix(Rgb(0x4F8A8C), bank, glm::smoothstep(0.3f, 0.6f, land(p)));
                   });
     scene.View({20, -13}, 4.5f, {3, 0}, Free, Facing(Point, -80), {21, -2.5f});
-    scene.Hotspot("Pontoon", "浮桥", {3, 0}, 3.4f, 8);
+    scene.Hotspot("Pontoon", "浮桥", {3, 0}, 3.5f, 8);
     scene.View({39, -6}, 2.2f, {30, 0}, Limited, Facing(Point, -110), {32, 2.6f});
-    scene.Hotspot("Column", "军委纵队", {30, 0}, 3, 6);
+    scene.Hotspot("Column", "军委纵队", {30, 0}, 2.2f, 6);
     scene.View({-19, -7}, 3.8f, {-31, 12}, Free, Facing(Point, 120), {-25, 5});
-    scene.Hotspot("Sanguantang", "三官堂", {-31, 12}, 7, 10);
+    scene.Hotspot("Sanguantang", "三官堂", {-31, 12}, 6, 10);
     for (float x = -21; x <= 21; x += 3) {
         scene.Add(Pontoon().Move({x, 0, 0}));
     }
@@ -262,11 +263,11 @@ Diorama Rearguard() {
         },
         [](vec2 p) { return Soil(p, 0x55684E, 0x7E8064, 0xA8987A, OnRoad(p) + Near(glm::distance(p, kFire), 5)); });
     scene.View({-12, -11.5f}, 2.2f, kFire, Free, Facing(Stand, 150), {-11.5f, 0});
-    scene.Hotspot("Fujian", "闽西子弟", kFire, 1.9f, 4);
-    scene.View({21, -2}, 3.2f, kLookout, Limited, Facing(Stand, -60), {18.8f, 4.6f});
-    scene.Hotspot("Commander", "陈树湘", kLookout, 2.7f, 2.8f);
+    scene.Hotspot("Fujian", "闽西子弟", kFire, 1.6f, 4);
+    scene.View({22, 0}, 3.2f, kLookout, Limited, Facing(Stand, -60), {20.5f, 4.5f});
+    scene.Hotspot("Commander", "陈树湘", kLookout, 2.1f, 2.8f);
     scene.View({-3, 9}, 3, {4, 25}, Free, Facing(Point, 40), {-0.5f, 17});
-    scene.Hotspot("Breakout", "突围山路", {4, 25}, 3.6f, 6);
+    scene.Hotspot("Breakout", "突围山路", {4, 25}, 2.2f, 6);
     scene.Put(Firewood(), kFire);
     scene.Effect("CampFire", kFire);
     for (const float yaw : {60.0f, 105.0f, 150.0f, 195.0f, 240.0f, 290.0f}) {
@@ -278,7 +279,7 @@ Diorama Rearguard() {
     scene.Put(Firewood(), {17, 1.8f});
     scene.Effect("CampFire", {17, 1.8f});
     scene.Put(Soldier(Aim), {15.2f, 3}, -60);
-    scene.Flag({17.6f, 6.2f});
+    scene.Flag({18.5f, 7.5f});
     scene.Flag({-3.5f, -2});
     MarchUpRoad(scene, 14, 13);
     // Pines close over the mountain road beyond the last view point.

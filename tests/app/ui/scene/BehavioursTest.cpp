@@ -1,6 +1,7 @@
 #include "app/ui/scene/Effects.h"
 #include "app/ui/scene/ModelObjectExtensions.h"
 #include "app/ui/scene/OptimizeComp.h"
+#include "app/ui/scene/ScreenSizeLimits.h"
 #include "app/ui/scene/SpriteFull.h"
 #include "base/Text.h"
 #include "engine/animation/ClipPlayer.h"
@@ -91,6 +92,23 @@ TEST_F(BehavioursTest, ABackdropFillsItsCamerasViewAtItsDistanceEachTimeItIsFitt
     EXPECT_NEAR(sky.LocalScale().y * 2, 11.547F, 1e-3);
     EXPECT_NEAR(sky.LocalScale().x * 4, 11.547F * camera->Get<Camera>()->Aspect(), 1e-2);
     EXPECT_EQ(sky.LocalScale().z, 0);
+}
+
+TEST_F(BehavioursTest, AMarkerKeepsItsSizeOnTheScreenWithinItsLimits) {
+    // With a field of view of 90 degrees, one unit at a depth of d fills 1080 / (2 d) pixels of 1080.
+    Spawn(R"({"tag": "MainCamera", "components": {"Camera": {"fieldOfView": 90}}})");
+    SceneObject* holder = Spawn(R"({"scale": 2})");
+    SceneObject* marker =
+        Spawn(R"({"scale": 0.5, "components": {"ScreenSizeLimits": {"minPixels": 60, "maxPixels": 120}}})", holder);
+    const auto pixelsAt = [&](float depth) {
+        holder->SetPosition({3, 0, depth});
+        Step();
+        return marker->WorldScale().y * 1080 / (2 * depth);
+    };
+    EXPECT_NEAR(pixelsAt(2), 120, 0.1F) << "no larger from near by";
+    EXPECT_NEAR(pixelsAt(6), 90, 0.1F) << "as it was made, in between";
+    EXPECT_THAT(marker->LocalScale(), IsNear(Vec3(0.5F)));
+    EXPECT_NEAR(pixelsAt(30), 60, 0.1F) << "no smaller from far away";
 }
 
 } // namespace
