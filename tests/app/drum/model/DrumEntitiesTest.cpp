@@ -5,10 +5,12 @@
 #include "app/shell/services/GameFacade.h"
 #include "app/ui/entity/DrumDemoData.h"
 #include "app/ui/entity/EntityExtension.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
 #include "framework/presentation/host/entity/EntityComp.h"
 #include "tests/journeys/player/AppUnderTest.h"
 
@@ -154,6 +156,49 @@ TEST_F(DrumEntities, EveryTypeTakesEveryPieceOnItsSurfaceAtTheExtremeSizes) {
             HideAll();
         }
     }
+}
+
+/// The figures step looks down on the face from close by. On every shape of screen each figure, on the widest face,
+/// must stay below the title, right of the list of choices and left of the text beside the drum.
+TEST_F(DrumEntities, EveryFigureStaysClearOfThePanelsAtTheFiguresView) {
+    constexpr int kFigures = 5;
+    for (const int type : {5, 6}) { // The widest faces.
+        for (int figure = 0; figure < kFigures; ++figure) {
+            const BaseDrum& entity = Show<BaseDrum>(std::make_shared<DrumData>(GenerateSerialId(), 10001 + type, type));
+            m_Workshop->SetTarget(&entity.Owner());
+            m_Workshop->SetDrumTopSize(1);
+            std::vector<std::vector<Vec3>> pieces;
+            for (const Vec3 place : m_Workshop->GetTopCirclePointsPos(6)) {
+                pieces.push_back(WorldVertices(Attach<BaseDecorate>(
+                    std::make_shared<DecorateData>(GenerateSerialId(), 20001 + figure), place, entity)));
+            }
+            for (const auto& [width, height] : {std::pair{1280, 720}, {1600, 720}, {960, 720}}) {
+                SCOPED_TRACE(testing::Message()
+                             << "type " << type << ", figure " << figure << ", " << width << "x" << height);
+                Screen::SetSize(width, height);
+                m_Workshop->SetCameraView(180, 45, 1.3F, {0, -0.05F, 0});
+                m_App.visitor.StepFrame();
+                // The panels are laid out at 1280x720 and scaled to fit; these are their edges there, with a margin.
+                const float scale = std::min(static_cast<float>(width) / 1280, static_cast<float>(height) / 720);
+                float left = 1e9F;
+                float right = -1e9F;
+                float top = -1e9F;
+                for (const auto& vertices : pieces) {
+                    for (const Vec3 vertex : vertices) {
+                        const Vec2 pixel = Camera::Main()->WorldToScreen(vertex);
+                        left = std::min(left, pixel.x);
+                        right = std::max(right, pixel.x);
+                        top = std::max(top, pixel.y);
+                    }
+                }
+                EXPECT_LT(top, static_cast<float>(height) - 100 * scale) << "under the title";
+                EXPECT_GT(left, 265 * scale) << "behind the list";
+                EXPECT_LT(right, static_cast<float>(width) - 330 * scale) << "behind the text";
+            }
+            HideAll();
+        }
+    }
+    Screen::SetSize(1280, 720);
 }
 
 TEST_F(DrumEntities, APreviewIsWholeAndBronzeWhateverWasShownBefore) {
