@@ -86,6 +86,20 @@ TEST_F(Workshop, ABlowIsReportedWhereAndWhenItLands) {
     EXPECT_EQ(strokes, 1);
 }
 
+/// The cut-away drum shows its wall round the clay core, and no hole where the foot is open.
+TEST_F(Workshop, TheCutAwayDrumIsSolidInsideItsWall) {
+    workshop->OpenThicknessSetting();
+    const auto picture = Capture();
+    const float left = (Screen::Size().x - static_cast<float>(picture->Width())) / 2;
+    for (const float up : {0.03F, 0.15F, 0.3F}) {
+        const Vec2 at = OnScreen(drum->bottom->Position() + up * kUp) - Vec2(left, 0);
+        const Vec4 pixel(picture->Pixels().At(static_cast<int>(at.x), static_cast<int>(at.y)));
+        SCOPED_TRACE(up);
+        EXPECT_EQ(pixel.a, 255);
+        EXPECT_GT(pixel.r + pixel.g + pixel.b, 180);
+    }
+}
+
 /// A stroke of the stone leaves the metal bright where it passed, for a while after the stone has moved on.
 TEST_F(Workshop, AStrokeOfPolishLeavesAGleamWhereItWasMade) {
     workshop->OpenHitExperience(1);
