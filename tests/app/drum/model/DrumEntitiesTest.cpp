@@ -84,12 +84,15 @@ void ExpectStanding(SceneObject& figure, const DrumController& drum) {
     EXPECT_GT(soles, 0);
 }
 
-/// Both its ends are in the wall, and its bow stands clear.
+/// Both its ends are in the wall, and its bow stands clear. Seen from the front the bow is one band across, with no
+/// gap from side to side: strands apart read as separate marks rather than as one handle.
 void ExpectJoined(SceneObject& ear, const DrumController& drum) {
     float upperGap = 1;
     float lowerGap = 1;
     float bow = 0;
+    std::vector<std::pair<float, float>> across;
     const std::vector<Vec3> vertices = WorldVertices(ear);
+    const Mesh& mesh = *ear.FindInChildren<MeshRenderer>()->SharedMesh();
     for (std::size_t i = 0; i < vertices.size(); i += 7) {
         const Vec3 outwards = Normalized(vertices[i] * Vec3(1, 0, 1));
         const float gap = glm::dot(vertices[i] - drum.Probe(vertices[i] + outwards, -outwards, 2).value(), outwards);
@@ -97,9 +100,30 @@ void ExpectJoined(SceneObject& ear, const DrumController& drum) {
         end = std::min(end, gap);
         bow = std::max(bow, gap);
     }
+    // What each triangle well out from the wall covers from side to side. The ear's own +z points at the axis, from the
+    // inside of the wall.
+    const std::span<const Vec3> own = mesh.Positions();
+    const std::span<const std::uint32_t> corners = mesh.Indices();
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+        const Vec3 a = own[corners[i]];
+        const Vec3 b = own[corners[i + 1]];
+        const Vec3 c = own[corners[i + 2]];
+        if (std::max({a.z, b.z, c.z}) < -0.07F) {
+            across.emplace_back(std::min({a.x, b.x, c.x}), std::max({a.x, b.x, c.x}));
+        }
+    }
     EXPECT_LT(upperGap, 0);
     EXPECT_LT(lowerGap, 0);
     EXPECT_GT(bow, 0.03F);
+    ASSERT_FALSE(across.empty());
+    std::ranges::sort(across);
+    float reached = across.front().second;
+    float widest = 0;
+    for (const auto& [from, to] : across) {
+        widest = std::max(widest, from - reached);
+        reached = std::max(reached, to);
+    }
+    EXPECT_LT(widest, 0.002F) << "the widest gap across the bow";
 }
 
 TEST_F(DrumEntities, ADrumsOwnMachineLastsUntilItIsHidden) {
@@ -148,6 +172,7 @@ TEST_F(DrumEntities, EveryTypeTakesEveryPieceOnItsSurfaceAtTheExtremeSizes) {
             EXPECT_EQ(figure, 20006);
             const auto anchors = m_Workshop->GetEarPointsPos(4);
             for (int side = 0; side < 4; ++side) {
+                SCOPED_TRACE(30001 + side % 3);
                 const auto data = std::make_shared<EarData>(GenerateSerialId(), 30001 + side % 3, side);
                 SceneObject& ear = Attach<BaseEar>(data, anchors.at(side)->Position(), entity);
                 EXPECT_EQ(ear.Parent(), anchors[side]);
