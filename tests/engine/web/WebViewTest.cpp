@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Json.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "tests/engine/support/EngineTest.h"
@@ -202,6 +203,30 @@ TEST_F(WebViewTest, EveryTargetOfTheHomePageIsInViewAndSendsItsName) {
             Click({Screen::Size().x / 2, Screen::Size().y - bottom + 5});
             EXPECT_EQ(NextEvent(), id + " ");
         }
+    }
+}
+
+/// On every upright shape the title sits under the sun that hangs from the top, and the cards take up the height that
+/// is left, with no empty band between them.
+TEST_F(WebViewTest, TheHomePageHoldsTogetherOnEveryUprightScreen) {
+    view->Show();
+    Open(WebAddress::OfFile(Testing::SourceFolder() / "content/Streaming/Web/index.html"));
+    constexpr std::string_view kMeasure = R"((() => {
+        const rem = parseFloat(getComputedStyle(document.documentElement).fontSize);
+        const box = (selector) => document.querySelector(selector).getBoundingClientRect();
+        return JSON.stringify([box("h1").top / rem, (box("#tonggu").top - box("header").bottom) / rem,
+                               (innerHeight - box("footer").bottom) / rem]);
+    })())";
+    for (const glm::ivec2 size : {glm::ivec2(720, 1280), {720, 1600}, {414, 736}, {360, 800}, {540, 720}, {405, 900}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetSize(size.x, size.y);
+        ASSERT_TRUE(StepUntil([&] { return Ask("innerHeight") == std::to_string(size.y); }));
+        const Base::Value measured = Json::Parse(Ask(std::string(kMeasure)));
+        const auto rems = [&](std::size_t index) { return measured.Items()[index].AsFloat(); };
+        EXPECT_GT(rems(0), 13) << "the title clears the sun";
+        EXPECT_LT(rems(0), 16) << "and sits just under it";
+        EXPECT_LT(rems(1), 4) << "the cards follow the title";
+        EXPECT_LT(rems(2), 4) << "and reach the foot of the page";
     }
 }
 

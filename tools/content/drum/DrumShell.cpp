@@ -71,6 +71,19 @@ public:
         return side.Add(Mesh(side).Scale({-1, 1, 1}));
     }
 
+    /// The core's cut at z = 0, facing +z, inside the wall from the face down to the foot. The clay core of the mould
+    /// fills the drum while it is cast, so the cut shows the wall between it and the outside.
+    [[nodiscard]] Mesh CoreSection() const {
+        constexpr int kSteps = 26;
+        const float top = Top() - m_Thickness;
+        Mesh side = Grid(1, kSteps, [&](int column, int row) {
+            const float y = glm::mix(top, kFootHeight, static_cast<float>(row) / kSteps);
+            const glm::vec2 at = column == 0 ? Sized({{InnerRadius(y), y}}).front() : glm::vec2(0, y);
+            return Vertex{{at, 0}, {0, 0, 1}, at};
+        });
+        return side.Add(Mesh(side).Scale({-1, 1, 1}));
+    }
+
     [[nodiscard]] float InnerRadius(float y) const {
         constexpr float kSpan = 0.025f;
         const float slope = (OuterRadius(y + kSpan) - OuterRadius(y - kSpan)) / (2 * kSpan);
@@ -197,6 +210,10 @@ Mesh DrumSection(const DrumType& type) {
     return Morphing(type, &Shell::Section);
 }
 
+Mesh DrumCore(const DrumType& type) {
+    return Morphing(type, &Shell::CoreSection);
+}
+
 std::vector<ModelNode> DrumModel(const DrumType& type) {
     std::vector<ModelNode> nodes{
         {"Whole", Slots(WholeDrum(type))},
@@ -206,6 +223,7 @@ std::vector<ModelNode> DrumModel(const DrumType& type) {
         {"bottom", {}, {0, type.HeightAt(0.97f), 0}},
     };
     nodes[1].parts.push_back({DrumSection(type), {"Section"}});
+    nodes[1].parts.push_back({DrumCore(type), {"Core"}});
     std::size_t direction = 0;
     for (const char* name : {"ear_Left", "ear_Right", "ear_Forward", "ear_Back"}) {
         nodes.push_back(EarPlace(type, direction++, name));

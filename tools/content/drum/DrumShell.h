@@ -50,6 +50,8 @@ struct DrumSurfaces {
 /// The half behind z = 0, and the cut through its wall; with the same morphs.
 [[nodiscard]] DrumSurfaces HalfDrum(const DrumType& type);
 [[nodiscard]] Mesh DrumSection(const DrumType& type);
+/// The cut through the clay core inside that half, which the wall's cut surrounds.
+[[nodiscard]] Mesh DrumCore(const DrumType& type);
 
 /// Both bodies, the three parts that carry the size handles, and the four ear anchors.
 [[nodiscard]] std::vector<ModelNode> DrumModel(const DrumType& type);

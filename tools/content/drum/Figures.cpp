@@ -160,8 +160,11 @@ Mesh Turtle() {
     return Cast(turtle, 0.025f);
 }
 
+/// Two thick ropes laid side by side and twisted against each other, as one broad loop. With a gap between them, two
+/// thin cords read from the front as a pair of letters rather than as one handle.
 Mesh RopeEar() {
-    return Twist(-0.045f, 0.0095f, 6).Add(Twist(0.045f, 0.0095f, -6));
+    constexpr float kRope = 0.0105f;
+    return Twist(-0.0175f, kRope, 6).Add(Twist(0.0175f, kRope, -6));
 }
 
 Mesh BraidedEar() {

@@ -273,7 +273,11 @@ std::vector<ModelNode> PouringFloor() {
            kGlowing}},
          {0, kFloor, 0}},
         {"Pool", {{Pool(0.062f), kGlowing}}, {0, kFloor + 0.42f, 0}},
-        {"Stream", {{Tube(stream, {0.014f, 0.008f, 0.007f}), kGlowing}}, {-0.04f, 0.15f, 0}},
+        // A full stream, as a ladle of bronze pours, with a haze of heat round it.
+        {"Stream",
+         {{Tube(stream, {0.024f, 0.018f, 0.016f, 0.017f}, 12), kGlowing},
+          {Tube(stream, {0.04f, 0.032f, 0.03f, 0.034f}, 12), {.name = "Heat", .emission = {1, 0.6f, 0.2f}}}},
+         {-0.04f, 0.15f, 0}},
     };
 }
 

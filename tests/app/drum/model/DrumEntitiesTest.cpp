@@ -5,10 +5,12 @@
 #include "app/shell/services/GameFacade.h"
 #include "app/ui/entity/DrumDemoData.h"
 #include "app/ui/entity/EntityExtension.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
 #include "framework/presentation/host/entity/EntityComp.h"
 #include "tests/journeys/player/AppUnderTest.h"
 
@@ -82,12 +84,15 @@ void ExpectStanding(SceneObject& figure, const DrumController& drum) {
     EXPECT_GT(soles, 0);
 }
 
-/// Both its ends are in the wall, and its bow stands clear.
+/// Both its ends are in the wall, and its bow stands clear. Seen from the front the bow is one band across, with no
+/// gap from side to side: strands apart read as separate marks rather than as one handle.
 void ExpectJoined(SceneObject& ear, const DrumController& drum) {
     float upperGap = 1;
     float lowerGap = 1;
     float bow = 0;
+    std::vector<std::pair<float, float>> across;
     const std::vector<Vec3> vertices = WorldVertices(ear);
+    const Mesh& mesh = *ear.FindInChildren<MeshRenderer>()->SharedMesh();
     for (std::size_t i = 0; i < vertices.size(); i += 7) {
         const Vec3 outwards = Normalized(vertices[i] * Vec3(1, 0, 1));
         const float gap = glm::dot(vertices[i] - drum.Probe(vertices[i] + outwards, -outwards, 2).value(), outwards);
@@ -95,9 +100,30 @@ void ExpectJoined(SceneObject& ear, const DrumController& drum) {
         end = std::min(end, gap);
         bow = std::max(bow, gap);
     }
+    // What each triangle well out from the wall covers from side to side. The ear's own +z points at the axis, from the
+    // inside of the wall.
+    const std::span<const Vec3> own = mesh.Positions();
+    const std::span<const std::uint32_t> corners = mesh.Indices();
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+        const Vec3 a = own[corners[i]];
+        const Vec3 b = own[corners[i + 1]];
+        const Vec3 c = own[corners[i + 2]];
+        if (std::max({a.z, b.z, c.z}) < -0.07F) {
+            across.emplace_back(std::min({a.x, b.x, c.x}), std::max({a.x, b.x, c.x}));
+        }
+    }
     EXPECT_LT(upperGap, 0);
     EXPECT_LT(lowerGap, 0);
     EXPECT_GT(bow, 0.03F);
+    ASSERT_FALSE(across.empty());
+    std::ranges::sort(across);
+    float reached = across.front().second;
+    float widest = 0;
+    for (const auto& [from, to] : across) {
+        widest = std::max(widest, from - reached);
+        reached = std::max(reached, to);
+    }
+    EXPECT_LT(widest, 0.002F) << "the widest gap across the bow";
 }
 
 TEST_F(DrumEntities, ADrumsOwnMachineLastsUntilItIsHidden) {
@@ -146,6 +172,7 @@ TEST_F(DrumEntities, EveryTypeTakesEveryPieceOnItsSurfaceAtTheExtremeSizes) {
             EXPECT_EQ(figure, 20006);
             const auto anchors = m_Workshop->GetEarPointsPos(4);
             for (int side = 0; side < 4; ++side) {
+                SCOPED_TRACE(30001 + side % 3);
                 const auto data = std::make_shared<EarData>(GenerateSerialId(), 30001 + side % 3, side);
                 SceneObject& ear = Attach<BaseEar>(data, anchors.at(side)->Position(), entity);
                 EXPECT_EQ(ear.Parent(), anchors[side]);
@@ -154,6 +181,49 @@ TEST_F(DrumEntities, EveryTypeTakesEveryPieceOnItsSurfaceAtTheExtremeSizes) {
             HideAll();
         }
     }
+}
+
+/// The figures step looks down on the face from close by. On every shape of screen each figure, on the widest face,
+/// must stay below the title, right of the list of choices and left of the text beside the drum.
+TEST_F(DrumEntities, EveryFigureStaysClearOfThePanelsAtTheFiguresView) {
+    constexpr int kFigures = 5;
+    for (const int type : {5, 6}) { // The widest faces.
+        for (int figure = 0; figure < kFigures; ++figure) {
+            const BaseDrum& entity = Show<BaseDrum>(std::make_shared<DrumData>(GenerateSerialId(), 10001 + type, type));
+            m_Workshop->SetTarget(&entity.Owner());
+            m_Workshop->SetDrumTopSize(1);
+            std::vector<std::vector<Vec3>> pieces;
+            for (const Vec3 place : m_Workshop->GetTopCirclePointsPos(6)) {
+                pieces.push_back(WorldVertices(Attach<BaseDecorate>(
+                    std::make_shared<DecorateData>(GenerateSerialId(), 20001 + figure), place, entity)));
+            }
+            for (const auto& [width, height] : {std::pair{1280, 720}, {1600, 720}, {960, 720}}) {
+                SCOPED_TRACE(testing::Message()
+                             << "type " << type << ", figure " << figure << ", " << width << "x" << height);
+                Screen::SetSize(width, height);
+                m_Workshop->SetCameraView(180, 45, 1.3F, {0, -0.05F, 0});
+                m_App.visitor.StepFrame();
+                // The panels are laid out at 1280x720 and scaled to fit; these are their edges there, with a margin.
+                const float scale = std::min(static_cast<float>(width) / 1280, static_cast<float>(height) / 720);
+                float left = 1e9F;
+                float right = -1e9F;
+                float top = -1e9F;
+                for (const auto& vertices : pieces) {
+                    for (const Vec3 vertex : vertices) {
+                        const Vec2 pixel = Camera::Main()->WorldToScreen(vertex);
+                        left = std::min(left, pixel.x);
+                        right = std::max(right, pixel.x);
+                        top = std::max(top, pixel.y);
+                    }
+                }
+                EXPECT_LT(top, static_cast<float>(height) - 100 * scale) << "under the title";
+                EXPECT_GT(left, 265 * scale) << "behind the list";
+                EXPECT_LT(right, static_cast<float>(width) - 330 * scale) << "behind the text";
+            }
+            HideAll();
+        }
+    }
+    Screen::SetSize(1280, 720);
 }
 
 TEST_F(DrumEntities, APreviewIsWholeAndBronzeWhateverWasShownBefore) {

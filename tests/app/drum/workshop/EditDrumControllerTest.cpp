@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
 #include "tests/app/drum/workshop/WorkshopTest.h"
 
 #include <gmock/gmock.h>
@@ -83,6 +84,50 @@ TEST_F(Workshop, ABlowIsReportedWhereAndWhenItLands) {
     Click(at(0.3F));
     Click(at(0.3F));
     EXPECT_EQ(strokes, 1);
+}
+
+/// The cut-away drum shows its wall round the clay core, and no hole where the foot is open.
+TEST_F(Workshop, TheCutAwayDrumIsSolidInsideItsWall) {
+    workshop->OpenThicknessSetting();
+    const auto picture = Capture();
+    const float left = (Screen::Size().x - static_cast<float>(picture->Width())) / 2;
+    for (const float up : {0.03F, 0.15F, 0.3F}) {
+        const Vec2 at = OnScreen(drum->bottom->Position() + up * kUp) - Vec2(left, 0);
+        const Vec4 pixel(picture->Pixels().At(static_cast<int>(at.x), static_cast<int>(at.y)));
+        SCOPED_TRACE(up);
+        EXPECT_EQ(pixel.a, 255);
+        EXPECT_GT(pixel.r + pixel.g + pixel.b, 180);
+    }
+}
+
+/// A stroke of the stone leaves the metal bright where it passed, for a while after the stone has moved on.
+TEST_F(Workshop, AStrokeOfPolishLeavesAGleamWhereItWasMade) {
+    workshop->OpenHitExperience(1);
+    const Vec3 centre = drum->topPoint_Center->Position();
+    const Vec2 stroke = OnScreen(centre + kRight * 0.5F * drum->TopRadius());
+    const Vec2 aside = OnScreen(centre - kRight * 0.5F * drum->TopRadius());
+    MoveTo(aside);
+    StepSeconds(1);
+    const auto before = Capture();
+    Click(stroke);
+    MoveTo(aside);
+    StepSeconds(2);
+    const auto after = Capture();
+
+    // The picture is as high as the screen and centred on it.
+    const Vec2 middle = stroke - Vec2((Screen::Size().x - static_cast<float>(after->Width())) / 2, 0);
+    int near = 0;
+    int brighter = 0;
+    for (int y = 0; y < after->Height(); ++y) {
+        for (int x = 0; x < after->Width(); ++x) {
+            if (glm::distance(Vec2(x, y), middle) < 30) {
+                const Vec4 gain = Vec4(after->Pixels().At(x, y)) - Vec4(before->Pixels().At(x, y));
+                ++near;
+                brighter += gain.r + gain.g + gain.b > 60 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(brighter, near / 2);
 }
 
 TEST_F(Workshop, PouringNeedsTheMouldAndCanBeCalledOff) {
