@@ -17,6 +17,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A build with its assertions on is one that developers make for themselves.
+#ifdef NDEBUG
+constexpr bool kIsDebugBuild = false;
+#else
+constexpr bool kIsDebugBuild = true;
+#endif
+
 constexpr int kSmallestSide = 64;
 constexpr int kLargestSide = 8192;
 
@@ -133,6 +140,7 @@ Engine::ApplicationSettings AppOptions::PrepareSettings() const {
     Engine::ApplicationSettings settings;
     settings.version = LANTERNVALE_VERSION;
     settings.isEditor = resources == ResourceSource::Editor;
+    settings.isDebugBuild = kIsDebugBuild;
     settings.projectFolder = buildFolder + "/content";
     settings.dataFolder = buildFolder + "/packed/Assets";
     settings.streamingFolder = buildFolder + (settings.isEditor ? "/content/Streaming" : "/packed/Streaming");

@@ -14,6 +14,7 @@ struct ApplicationSettings {
     std::string platform = "Android";
     /// True when the app runs on the unpacked content, as its authors do.
     bool isEditor = false;
+    /// True for a development build, one with its assertions on.
     bool isDebugBuild = false;
 
     std::string projectFolder;    ///< Holds the unpacked "Assets" folder.

@@ -97,6 +97,11 @@ public:
 protected:
     void Initialize(std::string_view name, Base::Type ownerType, Base::Type stateBase);
     void AddState(std::shared_ptr<BaseFsmState> state);
+    /// For a machine whose creation failed: its Clear runs no hook, not even of a state that its OnInit started.
+    void Abandon() {
+        m_CurrentState = nullptr;
+        m_IsDestroyed = true;
+    }
     [[nodiscard]] BaseFsmState* CurrentBaseState() const { return m_CurrentState; }
     [[nodiscard]] BaseFsmState* GetBaseState(Base::Type stateType) const;
     [[nodiscard]] std::span<const std::shared_ptr<BaseFsmState>> BaseStates() const { return m_States; }

@@ -78,16 +78,22 @@ protected:
 template <class T>
 class Fsm final : public IFsm<T> {
 public:
-    /// Runs each state's OnInit, in order. The machine is not started.
+    /// Runs each state's OnInit, in order. The machine is not started. If a state is refused, the machine goes back to
+    /// the pool without running a hook of the states that it had initialised.
     [[nodiscard]] static Pooled<Fsm> Create(std::string_view name, T* owner, const FsmStates<T>& states) {
         Require(owner, "状态机持有者为null");
         Require(!states.empty(), "要添加的状态集合为空");
         Pooled<Fsm> fsm = ReferencePool::Acquire<Fsm>();
         fsm->Initialize(name, Base::Type::Of<T>(), Base::Type::Of<FsmState<T>>());
         fsm->m_Owner = owner;
-        for (const auto& state : states) {
-            fsm->AddState(state);
-            state->OnInit(fsm.get());
+        try {
+            for (const auto& state : states) {
+                fsm->AddState(state);
+                state->OnInit(fsm.get());
+            }
+        } catch (...) {
+            fsm->Abandon();
+            throw;
         }
         return fsm;
     }

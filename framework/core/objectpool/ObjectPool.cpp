@@ -191,8 +191,9 @@ BaseObjectPool::Entry& BaseObjectPool::Get(const Base::UserData& target, std::st
     Require(target, textIfNone);
     Entry* entry = Find(target);
     if (entry == nullptr) {
+        // A target has no text of its own here, so it is named by its address.
         Fail("对象池无法找到指定要回收的对象 '{0}',对象类型 '{1}', 对象 '{2}'", FullName(), target.HeldType(),
-             target.HeldType().Name());
+             Base::Format("0x{0:x}", reinterpret_cast<std::uintptr_t>(target.Address())));
     }
     return *entry;
 }

@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace ZellFramework {
 
 /// Runs tasks on a fixed set of agents: highest priority first, then in order of arrival. Main thread only.
-/// An agent's callbacks may add and remove tasks, their own included; one added during a tick waits for the next.
+/// An agent's callbacks may add and remove tasks, their own included. A task that one adds while the waiting tasks are
+/// handed out is reached in the same tick if it queues behind the task that is next in line.
 template <class T>
 class TaskPool {
 public:
@@ -115,14 +117,17 @@ private:
         }
     }
 
+    /// The walk goes on with the task that was next before each start, or with whatever took its place if a callback
+    /// removed it; it ends when there was none.
     void ProcessWaitingTasks() {
-        const std::uint64_t arrivals = m_Arrivals;
-        for (auto next = m_Waiting.begin(); next != m_Waiting.end() && !m_FreeAgents.empty();) {
-            const Place place = next->first;
-            if (place.second < arrivals) {
-                Start(m_Waiting.extract(next));
+        for (auto current = m_Waiting.begin(); current != m_Waiting.end() && !m_FreeAgents.empty();) {
+            const auto next = std::next(current);
+            const std::optional<Place> remembered = next != m_Waiting.end() ? std::optional(next->first) : std::nullopt;
+            Start(m_Waiting.extract(current));
+            if (!remembered) {
+                return;
             }
-            next = m_Waiting.upper_bound(place);
+            current = m_Waiting.lower_bound(*remembered);
         }
     }
 

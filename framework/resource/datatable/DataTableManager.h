@@ -8,6 +8,8 @@ namespace ZellFramework {
 
 class DataTableManager final : public BaseManager, public IDataTableManager {
 public:
+    using IDataTables::GetDataTable;
+
     void Update(float /*elapseSeconds*/, float /*realElapseSeconds*/) override {}
     void Shutdown() override;
 

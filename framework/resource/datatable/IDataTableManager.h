@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/Require.h"
 #include "framework/resource/datatable/BaseDataTable.h"
 
 namespace ZellFramework {
@@ -13,7 +14,8 @@ public:
     [[nodiscard]] int Count() const { return static_cast<int>(GetAllDataTables().size()); }
     [[nodiscard]] virtual std::vector<BaseDataTable*> GetAllDataTables() const = 0;
 
-    [[nodiscard]] bool HasDataTable(Base::Type rowType, std::string_view name = {}) const {
+    [[nodiscard]] bool HasDataTable(Base::Type rowType) const { return GetDataTable(rowType) != nullptr; }
+    [[nodiscard]] bool HasDataTable(Base::Type rowType, std::string_view name) const {
         return GetDataTable(rowType, name) != nullptr;
     }
     template <class T>
@@ -21,8 +23,14 @@ public:
         return HasDataTable(Base::Type::Of<T>(), name);
     }
 
-    /// Null when there is none.
-    [[nodiscard]] virtual BaseDataTable* GetDataTable(Base::Type rowType, std::string_view name = {}) const = 0;
+    /// Null when there is none. The table without a name; its refusal of a class that is no row ends in a full stop,
+    /// unlike that of the form with a name.
+    [[nodiscard]] BaseDataTable* GetDataTable(Base::Type rowType) const {
+        Require(rowType, "传参数据表行的类型null");
+        Require(rowType.DerivesFrom<IDataRow>(), "行数据类 '{0}' 没有实现接口IDataRow.", rowType);
+        return GetDataTable(rowType, {});
+    }
+    [[nodiscard]] virtual BaseDataTable* GetDataTable(Base::Type rowType, std::string_view name) const = 0;
     template <class T>
     [[nodiscard]] IDataTable<T>* GetDataTable(std::string_view name = {}) const {
         BaseDataTable* table = GetDataTable(Base::Type::Of<T>(), name);

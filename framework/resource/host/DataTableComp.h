@@ -48,8 +48,7 @@ public:
     void DeclareFields(Base::Fields& fields) override;
 
     [[nodiscard]] std::vector<ZellFramework::BaseDataTable*> GetAllDataTables() const override;
-    [[nodiscard]] ZellFramework::BaseDataTable* GetDataTable(Base::Type rowType,
-                                                             std::string_view name = {}) const override;
+    [[nodiscard]] ZellFramework::BaseDataTable* GetDataTable(Base::Type rowType, std::string_view name) const override;
     ZellFramework::BaseDataTable* CreateDataTable(Base::Type rowType, std::string_view name = {}) override;
     bool DestroyDataTable(Base::Type rowType, std::string_view name = {}) override;
 

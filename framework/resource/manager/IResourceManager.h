@@ -96,7 +96,8 @@ public:
     /// One group at a time. `complete` is called once, in a later frame, and may start the next group. Throws once
     /// nothing at all is left to update.
     virtual void UpdateResources(const std::string& groupName, const UpdateResourcesCompleteCallback& complete) = 0;
-    /// Drops the group and its callback, if there is one. Downloads under way go on, and are stored.
+    /// Drops the group that is being updated and its callback. Downloads under way go on, and are stored. Throws when
+    /// no group is being updated, as once its callback has come or nothing is left to update.
     virtual void StopUpdateResources() = 0;
 
     [[nodiscard]] virtual bool VerifyResourcePack(const std::string& resourcePackPath) = 0;

@@ -197,9 +197,8 @@ void ResourceManager::UpdateResources(const std::string& groupName, const Update
 
 void ResourceManager::StopUpdateResources() {
     RequireUpdatableFor("StopUpdateResources");
-    if (m_Updater) {
-        m_Updater->StopUpdateResources();
-    }
+    Require(m_Updater, "You can not use StopUpdateResources at this time.");
+    m_Updater->StopUpdateResources();
 }
 
 void ResourceManager::OnUpdateAllComplete() {

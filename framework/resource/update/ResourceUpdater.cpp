@@ -93,6 +93,7 @@ void ResourceUpdater::StopUpdateResources() {
     Require(m_DownloadManager, "You must set download manager first.");
     Require(m_CheckResourcesComplete, "You must check resources complete first.");
     RequireNoPack();
+    Require(m_UpdatingResourceGroup, "There is no resource group being updated.");
     m_UpdateWaitingInfo.clear();
     m_UpdatingResourceGroup = nullptr;
     m_OnUpdateComplete = nullptr;

@@ -94,7 +94,7 @@ private:
     std::deque<ResourcePack::Entry> m_ApplyWaitingInfo;
     ApplyResourcesCompleteCallback m_OnApplyComplete;
 
-    /// Something of the current group or pack has failed for good.
+    /// A resource that the current group waits for, or of the pack, failed for good; no other may fail a whole group.
     bool m_FailureFlag = false;
 };
 

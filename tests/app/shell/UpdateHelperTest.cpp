@@ -2,6 +2,7 @@
 #include "app/shell/services/update/AsyncUpdateResHelper.h"
 #include "app/shell/services/update/UpdateLengthData.h"
 #include "app/shell/services/update/UpdateResHelper.h"
+#include "base/Text.h"
 #include "framework/host/EventComp.h"
 #include "framework/host/ProcedureComp.h"
 #include "framework/resource/host/DownloadComp.h"
@@ -100,10 +101,63 @@ TEST_F(UpdateHelperTest, HeldFilesOutliveTheirHelperAndAreFoundByTheNext) {
     EXPECT_THAT(TakeFetchedFiles(), testing::IsEmpty());
 }
 
+TEST_F(UpdateHelperTest, OnceAllHaveArrivedEveryLaterBundleDownloadReportsThemAgain) {
+    int reports = 0;
+    AsyncUpdateResHelper helper;
+    helper.AllResDownloadComplete.Add([&](const std::string&, bool success) {
+        EXPECT_TRUE(success);
+        ++reports;
+    });
+    helper.StartUpdateResources("Base");
+    app.visitor.WaitUntil("the background update", [&] { return reports > 0; });
+    EXPECT_EQ(reports, 1);
+    auto* other = dynamic_cast<Base::Object*>(GetAllABDownloads().front());
+    GameFacade::Event()->FireNow(MsgEvent::Download::DownloadFinally, other,
+                                 ZellStage::Runtime::DownloadFinallyEventArgs{"Other.dat"});
+    EXPECT_EQ(reports, 2);
+    helper.Shutdown();
+}
+
+TEST_F(UpdateHelperTest, EitherHelperStopsAnUpdateThatItDidNotStartAndLeavesAloneWhatIsNotRunning) {
+    for (const bool isBackground : {false, true}) {
+        SCOPED_TRACE(isBackground);
+        GameFacade::Resource()->UpdateResources("Base", [](ZellFramework::IResourceGroup&, bool) { ADD_FAILURE(); });
+        std::unique_ptr<BaseUpdateResHelper> helper;
+        if (isBackground) {
+            helper = std::make_unique<AsyncUpdateResHelper>();
+        } else {
+            helper = std::make_unique<UpdateResHelper>(); // Which stops it because its files are waiting.
+        }
+        helper->Shutdown();
+        EXPECT_EQ(GameFacade::Resource()->UpdatingResourceGroup(), nullptr);
+        EXPECT_NO_THROW(helper->Shutdown());
+    }
+}
+
 TEST_F(UpdateHelperTest, OneFileThatFailsForGoodFailsTheBackgroundUpdate) {
     app.server.Fail("/Tables.", Service::Fault::ErrorPage);
     app.visitor.AllowError("资源更新失败");
+    Testing::LogRecorder heard;
+    std::ignore = TakeFetchedFiles();
     EXPECT_FALSE(DownloadInBackground());
+
+    // Each line names the address that was asked: the one that the cloud resource map gave.
+    const std::vector<std::string> asked = TakeFetchedFiles();
+    const std::string_view from = "下载地址 '";
+    int failures = 0;
+    for (const std::string& line : heard.TakeLines()) {
+        if (line.starts_with("资源更新失败 'Tables.dat'")) {
+            const std::size_t start = line.find(from) + from.size();
+            // The service sees the path with its brackets decoded.
+            const std::string address = Base::Text::Replace(
+                Base::Text::Replace(line.substr(start, line.find("' ,", start) - start), "%5B", "["), "%5D", "]");
+            EXPECT_THAT(asked, testing::Contains(
+                                   testing::Truly([&](const std::string& path) { return address.ends_with(path); })))
+                << address;
+            ++failures;
+        }
+    }
+    EXPECT_EQ(failures, 4) << "the first try and three retries";
 }
 
 } // namespace

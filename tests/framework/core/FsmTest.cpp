@@ -98,6 +98,7 @@ TEST_F(FsmTest, TheMachineOwnsItsVariables) {
 TEST_F(FsmTest, RefusesMisuse) {
     EXPECT_REFUSED(fsms.CreateFsm("main", &owner, MakeStates<Owner, A>()), "Owner.main' 已存在");
     EXPECT_REFUSED(fsms.CreateFsm(&owner, MakeStates<Owner, A, A>()), "已存在");
+    EXPECT_EQ(trace.Take(), "") << "a machine that could not be made runs no hook of its states";
     EXPECT_EQ(fsms.Count(), 1);
     EXPECT_REFUSED(fsm->ChangeState<A>(), "当前状态为null");
     EXPECT_REFUSED(fsm->Start<C>(), "无法启动");

@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "framework/core/objectpool/IObjectPoolManager.h"
 #include "tests/framework/core/CoreTest.h"
 
@@ -40,7 +41,13 @@ TEST_F(ObjectPoolTest, HandsOutOnceOrManyTimes) {
     EXPECT_EQ(trace.Take(), "unspawn");
     EXPECT_EQ(pool->Spawn("a"), &thing);
     EXPECT_FALSE(pool->ReleaseObject(&thing));
-    EXPECT_REFUSED(pool->Unspawn(Base::UserData::Box(1)), "对象池无法找到指定要回收的对象");
+    const Base::UserData stranger = Base::UserData::Box(1);
+    const std::string unknown =
+        Base::Format("对象池无法找到指定要回收的对象 'Testing.Thing',对象类型 'int', 对象 '0x{0:x}'",
+                     reinterpret_cast<std::uintptr_t>(stranger.Address()));
+    EXPECT_REFUSED(pool->Unspawn(stranger), unknown);
+    EXPECT_REFUSED(pool->SetLocked(stranger, true), unknown);
+    EXPECT_REFUSED(pool->SetPriority(stranger, 1), unknown);
 
     EXPECT_REFUSED(pools.CreateMultiSpawnObjectPool<Thing>(), "已经存在同名同类型对象池");
     pool = pools.CreateMultiSpawnObjectPool<Thing>({.name = "many"});

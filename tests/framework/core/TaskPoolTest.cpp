@@ -89,6 +89,16 @@ TEST_F(TaskPoolTest, OnlyATaskThatHasToWaitIsOfferedAgain) {
     EXPECT_EQ(pool.FreeAgentCount(), 2);
 }
 
+TEST_F(TaskPoolTest, ATaskQueuedBehindTheNextInLineStartsInTheSameTick) {
+    Add(1, 0, StartTaskStatus::Done);
+    Add(2, 0, StartTaskStatus::Done);
+    trace.Once("start1", [&] { Add(3, 0, StartTaskStatus::Done); });
+    // Ahead of the task that is next in line, it waits for the next tick.
+    trace.Once("start2", [&] { Add(4, 5); });
+    EXPECT_EQ(Tick(), "start1 start2 start3");
+    EXPECT_EQ(Tick(), "start4");
+}
+
 TEST_F(TaskPoolTest, CallbacksMayAddAndRemoveTasksAndThrow) {
     for (int id = 1; id <= 4; ++id) {
         Add(id);

@@ -2,6 +2,7 @@
 
 #include "app/shell/procedures/experience/ExperienceResources.h"
 #include "app/shell/services/GameFacade.h"
+#include "app/shell/services/update/BaseUpdateResHelper.h"
 #include "app/shell/services/update/IABDownload.h"
 #include "app/ui/panels/LoadingPanels.h"
 #include "app/ui/panels/UIExtension.h"
@@ -33,8 +34,8 @@ void GroupUpdateScreen::Close(bool isShutdown) {
     if (const auto events = GameFacade::Event()) {
         events->UnRegisterAll(this);
     }
-    if (const auto resources = GameFacade::Resource(); resources && std::exchange(m_IsUpdating, false)) {
-        resources->StopUpdateResources();
+    if (std::exchange(m_IsUpdating, false)) {
+        StopRunningGroupUpdate();
     }
     m_Panels.Cancel();
     ClosePanel(m_Panel, isShutdown);

@@ -10,12 +10,15 @@ class AsyncUpdateResHelper : public BaseUpdateResHelper {
 public:
     AsyncUpdateResHelper();
 
-    /// The group's name and whether all went well, once every missing file has arrived or has failed for good.
+    /// The group's name and whether all went well, once every missing file has arrived or has failed for good; and
+    /// again after every later bundle download that finishes, until the helper is shut down.
     Base::Signal<const std::string&, bool> AllResDownloadComplete;
 
     void Shutdown() override;
 
 private:
+    /// Any update that is running, whoever started it.
+    [[nodiscard]] bool StopsUpdateOnShutdown() const override { return true; }
     void OnUpToDate() override;
     void OnUpdating(int missingCount) override;
     void OnFileStarted(const std::string& name) override;
@@ -25,6 +28,7 @@ private:
     void OnFileFailed(const std::string& name) override;
     void OnFileSettled() override;
 
+    /// Counted, not read off the entries: a file between two attempts has none, and would seem to be no longer Doing.
     int m_MissingCount = 0;
 };
 

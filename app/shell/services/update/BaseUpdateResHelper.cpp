@@ -11,6 +11,12 @@ namespace GM {
 using namespace ZellStage::Runtime;
 using ZellTools::GetFileSize;
 
+void StopRunningGroupUpdate() {
+    if (const auto resources = GameFacade::Resource(); resources && resources->UpdatingResourceGroup() != nullptr) {
+        resources->StopUpdateResources();
+    }
+}
+
 void BaseUpdateResHelper::StartUpdateResources(std::string resGroupName) {
     GameFacade::Download()->SetTimeout(m_DownloadTimeout);
     const ZellFramework::IResourceGroup* group = GameFacade::Resource()->GetResourceGroup(resGroupName);
@@ -42,9 +48,10 @@ void BaseUpdateResHelper::Shutdown() {
     if (const auto events = GameFacade::Event()) {
         events->UnRegisterAll(this);
     }
-    if (const auto resources = GameFacade::Resource(); resources && std::exchange(m_IsUpdating, false)) {
-        resources->StopUpdateResources();
+    if (GameFacade::Resource() && StopsUpdateOnShutdown()) {
+        StopRunningGroupUpdate();
     }
+    m_IsUpdating = false;
     m_ResGroupName.clear();
     m_ResNames.clear();
     ResUpdateChanged.Clear();
@@ -53,6 +60,11 @@ void BaseUpdateResHelper::Shutdown() {
     if (const auto downloads = GameFacade::Download()) {
         downloads->SetTimeout(ZellFramework::IDownloadManager::DefaultTimeout);
     }
+}
+
+bool BaseUpdateResHelper::StopsUpdateOnShutdown() const {
+    const auto resources = GameFacade::Resource();
+    return m_IsUpdating || resources->UpdateWaitingCount() > 0 || resources->UpdateWaitingWhilePlayingCount() > 0;
 }
 
 void BaseUpdateResHelper::Listen() {
@@ -130,18 +142,20 @@ void BaseUpdateResHelper::OnFailure(Base::Object* /*sender*/, const ResourceUpda
 
 void BaseUpdateResHelper::OnDownloadFinally(Base::Object* sender, const DownloadFinallyEventArgs& e) {
     auto* download = dynamic_cast<IABDownload*>(sender);
-    UpdateLengthData* file = m_Files.Find(e.Name);
-    if (download == nullptr || file == nullptr || download->ABResourceName() != e.Name) {
+    if (download == nullptr) {
         return;
     }
-    download->StopFireCompleteEvent();
-    file->DownloadStatus = DownloadTaskStatus::Done;
-    OnFileArrived(e.Name);
-    const Base::Ref self(this);
-    ResDownloadFinally.Raise(*download);
-    if (self && !m_ResNames.empty()) {
-        OnFileSettled();
+    if (UpdateLengthData* file = m_Files.Find(e.Name); file != nullptr && download->ABResourceName() == e.Name) {
+        download->StopFireCompleteEvent();
+        file->DownloadStatus = DownloadTaskStatus::Done;
+        OnFileArrived(e.Name);
+        const Base::Ref self(this);
+        ResDownloadFinally.Raise(*download);
+        if (!self || m_ResNames.empty()) {
+            return; // Shut down by its owner.
+        }
     }
+    OnFileSettled();
 }
 
 void BaseUpdateResHelper::OnComplete(ZellFramework::IResourceGroup& group, bool result) {

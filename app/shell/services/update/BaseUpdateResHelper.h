@@ -15,6 +15,9 @@ struct DownloadFinallyEventArgs;
 
 namespace GM {
 
+/// Stops the group update that is running, if there is one; the resource component refuses a stop when there is none.
+void StopRunningGroupUpdate();
+
 /// Updates one resource group, and turns the update events of that group into signals. Make one for each update:
 ///
 ///     m_Helper = std::make_unique<UpdateResHelper>();
@@ -39,12 +42,15 @@ public:
     /// Also takes on downloads of the group that an earlier helper left running or held.
     void StartUpdateResources(std::string resGroupName);
 
-    /// Stops the update and every signal, and puts the download time-out back. Downloads under way go on. Safe while
-    /// the app shuts down.
+    /// Stops every signal and, as StopsUpdateOnShutdown says, the running update, and puts the download time-out
+    /// back. Downloads under way go on. Safe while the app shuts down.
     virtual void Shutdown();
 
 protected:
     explicit BaseUpdateResHelper(float downloadTimeout) : m_DownloadTimeout(downloadTimeout) {}
+
+    /// This helper's own update, or one with files waiting. An update that is not running cannot be stopped.
+    [[nodiscard]] virtual bool StopsUpdateOnShutdown() const;
 
     virtual void OnUpToDate() {}
     /// Just before the update is asked for.
@@ -55,7 +61,8 @@ protected:
     /// A file of the group was stored that this helper never saw start.
     virtual void OnStrayFileStored(const std::string& name);
     virtual void OnFileFailed(const std::string& /*name*/) {}
-    /// After a file has arrived and the owner has heard of it, or has failed for good.
+    /// After a file has arrived and the owner has heard of it, after a file has failed for good, and after any other
+    /// bundle download has finished.
     virtual void OnFileSettled() {}
 
     [[nodiscard]] const UpdateLengths& Files() const { return m_Files; }

@@ -1,5 +1,6 @@
 #include "app/shell/services/update/UpdateLengthData.h"
 
+#include "app/shell/services/GMUtility.h"
 #include "framework/host/ZellDebug.h"
 
 namespace GM {
@@ -51,8 +52,10 @@ bool TakeFailure(UpdateLengths& lengths, const ZellFramework::ResourceUpdateFail
 }
 
 std::string Describe(const ZellFramework::ResourceUpdateFailureEventArgs& e) {
+    // The app's download agents fetch a resource from where the cloud resource map puts it, not from the address that
+    // the resource manager handed them; the line names the one that was asked.
     return Base::Format("资源更新失败 '{0}' ,下载地址 '{1}' ,错误信息 '{2}', 重复尝试次数 '{3}'.", e.Name,
-                        e.DownloadUri, e.ErrorMessage, e.RetryCount);
+                        GMUtility::AB::GetCloudUri(e.DownloadUri).uri, e.ErrorMessage, e.RetryCount);
 }
 
 void LogGroupResult(const std::string& groupName, bool result) {

@@ -89,7 +89,10 @@ void EntityComp::OnStart() {
     m_EntityManager->SetObjectPoolManager(ZellFacade::GetManager<IObjectPoolManager>());
 
     auto* helper = Helper::CreateHelper<BaseEntityHelper>(m_EntityHelperTypeName, "Entity Helper", &Owner());
-    Require(helper, "无法创建实体辅助器EntityHelper");
+    if (helper == nullptr) {
+        ZellDebug::LogError("无法创建实体辅助器EntityHelper");
+        return;
+    }
     m_EntityManager->SetEntityHelper(helper);
 
     if (!m_InstanceRoot) {

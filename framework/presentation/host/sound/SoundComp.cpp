@@ -102,7 +102,10 @@ void SoundComp::OnStart() {
     m_SoundManager->SetResourceManager(resources);
 
     auto* helper = Helper::CreateHelper<BaseSoundHelper>(m_SoundHelperTypeName, "SoundHelper", &Owner());
-    Require(helper, "无法创建声音辅助器SoundHelper");
+    if (helper == nullptr) {
+        ZellDebug::LogError("无法创建声音辅助器SoundHelper");
+        return;
+    }
     m_SoundManager->SetSoundHelper(helper);
 
     if (!m_InstanceRoot) {

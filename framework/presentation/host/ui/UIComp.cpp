@@ -76,7 +76,10 @@ void UIComp::OnStart() {
     SetInstancePriority(m_InstancePriority);
 
     auto* helper = Helper::CreateHelper<BaseUIPanelHelper>(m_UIPanelHelperTypeName, "UIPanel Helper", &Owner());
-    Require(helper, "无法创建UiPanel辅助器BaseUIPanelHelper");
+    if (helper == nullptr) {
+        ZellDebug::LogError("无法创建UiPanel辅助器BaseUIPanelHelper");
+        return;
+    }
     m_UIManager->SetUIPanelHelper(helper);
 
     if (!m_InstanceRoot) {

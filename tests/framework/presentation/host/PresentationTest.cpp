@@ -153,6 +153,38 @@ void BusyTest::End(TypeShutdown kind) {
     EXPECT_FALSE(ui);
 }
 
+/// A first scene with a component whose helper cannot be made.
+class HelperlessTest : public EngineTest {
+protected:
+    HelperlessTest() {
+        Engine::RegisterTypes();
+        RegisterHostTypes();
+        RegisterResourceHostTypes();
+        RegisterPresentationHostTypes();
+    }
+};
+
+TEST_F(HelperlessTest, AComponentWithoutItsHelperSaysSoAndNothingStarts) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("UIComp": {"uiPanelHelperTypeName": "Gone"})", "无法创建UiPanel辅助器BaseUIPanelHelper"},
+        {R"("SoundComp": {"soundHelperTypeName": "Gone"})", "无法创建声音辅助器SoundHelper"},
+        {R"("EntityComp": {"entityHelperTypeName": "Gone"})", "无法创建实体辅助器EntityHelper"},
+    };
+    for (const auto& [component, error] : cases) {
+        Engine::Scenes::LoadNow(WriteAsset("Assets/First.scene", R"({"objects": [{"name": "Framework", "components": {
+            "FacadeComp": {}, "EventComp": {}, "ObjectPoolComp": {}, )" +
+                                                                     component + "}}]}"));
+        Step();
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(error));
+        EXPECT_FALSE(RunTimeFacade::AllCompIsReady()) << error;
+        RunTimeFacade::Shutdown(TypeShutdown::None);
+        Step();
+        // The store reads the file again only once nothing uses the old scene.
+        Engine::Scenes::Unload("First");
+        Step(2);
+    }
+}
+
 TEST_F(BusyTest, AQuitClosesEverythingBeforeTheStatesLeave) {
     int hooks = 0;
     for (const char* hook : {"A.end", "1.end", "2.end"}) {

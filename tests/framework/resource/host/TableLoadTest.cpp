@@ -90,6 +90,21 @@ TEST_F(TableLoadTest, ABadTableIsAnEventAndAMissingOneThrows) {
     EXPECT_THAT(heard, HasSubstr("读取数据失败"));
     EXPECT_REFUSED(Read("Assets/None.txt"), "数据资源 'Assets/None.txt' 'NotExist'.");
     EXPECT_REFUSED(Read("Assets/Twice.txt"), "已经存在数据表");
+
+    // Only the forms without a name end their refusal of a class that is no row with a full stop.
+    const DataTableComp& tables = *RunTimeFacade::GetComp<DataTableComp>();
+    const Base::Type notARow = Base::Type::Of<TableLoadTest>();
+    const std::string refusal = Base::Format("行数据类 '{0}' 没有实现接口IDataRow", notARow);
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { std::ignore = tables.HasDataTable(notARow); }, refusal + "."},
+        {[&] { std::ignore = tables.GetDataTable(notARow); }, refusal + "."},
+        {[&] { std::ignore = tables.HasDataTable(notARow, "Named"); }, refusal},
+        {[&] { std::ignore = tables.GetDataTable(notARow, "Named"); }, refusal},
+        {[&] { std::ignore = tables.GetDataTable(Base::Type()); }, "传参数据表行的类型null"},
+    };
+    for (const auto& [call, text] : cases) {
+        EXPECT_THAT(call, testing::ThrowsMessage<Base::Error>(testing::StrEq(text))) << text;
+    }
 }
 
 } // namespace

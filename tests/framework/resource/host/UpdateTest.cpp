@@ -119,7 +119,8 @@ TEST_F(ResourceUpdateTest, TheCheckKeepsMovesAndRemovesWhatIsStored) {
     EXPECT_EQ(Start(second).Check(), Checked{});
     EXPECT_EQ(ExpectReadyOnesWhole(kSecond), kSecond.size());
     EXPECT_THAT([&] { device->Update(); }, ThrowsMessage<Base::Error>("资源更新器ResourceUpdater为null"));
-    EXPECT_NO_THROW(device->Resources().StopUpdateResources());
+    EXPECT_THAT([&] { device->Resources().StopUpdateResources(); },
+                ThrowsMessage<Base::Error>("You can not use StopUpdateResources at this time."));
 
     // An app that ships with a resource has no more use for the downloaded copy.
     TestRelease(2, {kSecond[0]}).WriteReadOnlyArea(Device::ReadOnlyArea(folder / "device"));
@@ -235,7 +236,8 @@ TEST_F(ResourceUpdateTest, AGroupReportsOnceAndItsCallbackMayStartTheNext) {
     resources.Manager().ResourceUpdateAllComplete.Add([&](const auto&) { reports.emplace_back("all"); });
     UpdateResourcesCompleteCallback onComplete = [&](IResourceGroup& group, bool result) {
         reports.push_back(Base::Format("{0} {1} {2}", group.Name(), result, group.ReadyCount()));
-        resources.StopUpdateResources();
+        EXPECT_THAT([&] { resources.StopUpdateResources(); },
+                    ThrowsMessage<Base::Error>("There is no resource group being updated."));
         if (!next.empty()) {
             resources.UpdateResources(next.front(), onComplete);
             next.pop_front();
