@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "engine/os/ProcessEnvironment.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,7 +7,11 @@
 int main(int argc, char** argv) {
     try {
         const std::optional<GM::AppOptions> options = GM::AppOptions::Parse({argv + 1, argv + argc});
-        return options ? GM::App(*options).Run() : EXIT_SUCCESS;
+        if (!options) {
+            return EXIT_SUCCESS;
+        }
+        const Engine::ProcessEnvironment environment;
+        return GM::App(*options).Run();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "lanternvale: %s\n", error.what());
         return EXIT_FAILURE;
