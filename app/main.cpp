@@ -7,7 +7,8 @@
 int main(int argc, char** argv) {
     try {
         const std::optional<GM::AppOptions> options = GM::AppOptions::Parse({argv + 1, argv + argc});
-        if (!options) {
+        // scripts/run asks whether the flags are good before it makes the content and starts a service.
+        if (!options || std::getenv("LANTERNVALE_CHECK_FLAGS") != nullptr) {
             return EXIT_SUCCESS;
         }
         const Engine::ProcessEnvironment environment;

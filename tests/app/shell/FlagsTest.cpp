@@ -50,6 +50,16 @@ TEST(FlagsTest, WhatCannotWorkGivesOneClearLineAndAFailingStatus) {
         << "the private runtime folder outlived the program";
 }
 
+TEST(FlagsTest, AreCheckedBeforeAnythingStarts) {
+    const Testing::TempFolder folder;
+    const Outcome good = RunProgram(folder, "--size 800x600 --resources package", "LANTERNVALE_CHECK_FLAGS=1");
+    EXPECT_EQ(good.status, 0);
+    EXPECT_EQ(good.output, "") << "it would have looked for a display";
+    const Outcome bad = RunProgram(folder, "--bogus", "LANTERNVALE_CHECK_FLAGS=1");
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_THAT(bad.output, HasSubstr("--bogus"));
+}
+
 TEST(FlagsTest, HelpAndVersionNeedNoDisplay) {
     const Testing::TempFolder folder;
     for (const auto& [flags, text] :
