@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
         if (!options || std::getenv("LANTERNVALE_CHECK_FLAGS") != nullptr) {
             return EXIT_SUCCESS;
         }
-        const Engine::ProcessEnvironment environment;
+        Engine::PrepareProcessEnvironment();
         return GM::App(*options).Run();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "lanternvale: %s\n", error.what());

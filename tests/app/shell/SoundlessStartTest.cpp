@@ -30,7 +30,7 @@ TEST(SoundlessStartTest, TheAppsOwnLineIsTheFirstThatItWrites) {
     // session's variables are all left out.
     folder.Write("alsa.conf", "");
     const std::string command =
-        Base::Format("cd '{0}' && echo $$ && exec timeout 120 env -i HOME='{0}' TMPDIR='{0}' DISPLAY='{1}' "
+        Base::Format("cd '{0}' && echo $$ && exec timeout 120 env -i HOME='{0}' DISPLAY='{1}' "
                      "ALSA_CONFIG_PATH='{0}/alsa.conf' '{2}' --data-dir data 2>&1",
                      folder.Path().string(), display.Display(), (Testing::BuildFolder() / "bin/lanternvale").string());
     FILE* output = popen(command.c_str(), "r");
