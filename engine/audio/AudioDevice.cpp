@@ -4,8 +4,18 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <alsa/error.h>
 
 namespace Engine {
+namespace {
+
+/// ALSA prints each failed step of its search for a card on standard error, where the audio says itself that there is
+/// none. OpenAL Soft, at a higher ALSOFT_LOGLEVEL, still tells why.
+// NOLINTNEXTLINE(cert-dcl50-cpp): ALSA's handler type is a C variadic function.
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+} // namespace
 
 struct AudioDevice::Handles {
     ALCdevice* device = nullptr;
@@ -37,6 +47,7 @@ AudioDevice::~AudioDevice() {
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenCard() {
     const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    snd_lib_error_set_handler(&IgnoreAlsaError);
     std::unique_ptr<AudioDevice> card(new AudioDevice);
     return card->m_Handles->Start(alcOpenDevice(nullptr), attributes) ? std::move(card) : nullptr;
 }

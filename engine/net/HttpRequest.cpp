@@ -138,6 +138,12 @@ private:
         if (url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:")) {
             set(CURLOPT_NOPROXY, "127.0.0.1,localhost"); // A proxy of the environment cannot reach our loopback.
         }
+        if (postData || source) {
+            // A POST is not idempotent. On a connection kept alive from an earlier exchange, libcurl sends the request
+            // again on a new one when the old breaks before the reply, and the peer acts on it twice. On a connection
+            // of its own, such a break is this request's failure.
+            set(CURLOPT_FRESH_CONNECT, 1L);
+        }
         if (postData) {
             set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postData->size()));
             set(CURLOPT_POSTFIELDS, postData->empty() ? "" : Base::AsText(*postData).data());

@@ -25,7 +25,8 @@ enum class HttpResult {
 };
 
 /// One HTTP or HTTPS exchange; any other scheme is a connection error. Certificates are verified and redirects
-/// followed. Bodies arrive as they were sent, never decompressed.
+/// followed. Bodies arrive as they were sent, never decompressed. A POST goes out at most once, on a connection of its
+/// own: if that breaks after the request went out, the request fails and is not sent again.
 ///
 ///     m_Request = HttpRequest::Get(address);   // a std::optional<HttpRequest>
 ///     ...each frame...

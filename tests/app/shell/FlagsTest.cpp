@@ -15,11 +15,11 @@ struct Outcome {
     std::string output;
 };
 
-/// Runs the real program in the folder, with no display.
-Outcome RunProgram(const Testing::TempFolder& folder, std::string_view flags) {
+/// Runs the real program in the folder, with no display and no desktop session, and with the variables given.
+Outcome RunProgram(const Testing::TempFolder& folder, std::string_view flags, std::string_view variables = "") {
     const std::string command =
-        Base::Format("cd '{0}' && env -i HOME='{0}' XDG_RUNTIME_DIR='{0}' '{1}' {2} >output 2>&1",
-                     folder.Path().string(), (Testing::BuildFolder() / "bin/lanternvale").string(), flags);
+        Base::Format("cd '{0}' && env -i HOME='{0}' {3} '{1}' {2} >output 2>&1", folder.Path().string(),
+                     (Testing::BuildFolder() / "bin/lanternvale").string(), flags, variables);
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Base::File::ReadText(folder / "output")};
 }
@@ -46,6 +46,16 @@ TEST(FlagsTest, WhatCannotWorkGivesOneClearLineAndAFailingStatus) {
         EXPECT_THAT(outcome.output, HasSubstr(text));
         EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
     }
+}
+
+TEST(FlagsTest, AreCheckedBeforeAnythingStarts) {
+    const Testing::TempFolder folder;
+    const Outcome good = RunProgram(folder, "--size 800x600 --resources package", "LANTERNVALE_CHECK_FLAGS=1");
+    EXPECT_EQ(good.status, 0);
+    EXPECT_EQ(good.output, "") << "it would have looked for a display";
+    const Outcome bad = RunProgram(folder, "--bogus", "LANTERNVALE_CHECK_FLAGS=1");
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_THAT(bad.output, HasSubstr("--bogus"));
 }
 
 TEST(FlagsTest, HelpAndVersionNeedNoDisplay) {

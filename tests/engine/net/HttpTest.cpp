@@ -2,6 +2,7 @@
 #include "engine/net/HttpForm.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpUpload.h"
+#include "tests/engine/net/DroppingServer.h"
 #include "tests/support/Folders.h"
 #include "tools/service/Server.h"
 
@@ -75,6 +76,35 @@ TEST_F(HttpTest, TellsAnErrorStatusFromABrokenConnection) {
         request.Wait();
         EXPECT_EQ(request.Result(), result) << static_cast<int>(fault);
         EXPECT_NE(request.Error(), "");
+    }
+}
+
+TEST_F(HttpTest, APostGoesOutOnceAndALineLostAfterItIsItsFailure) {
+    Testing::DroppingServer peer;
+    const auto streamed = [](std::string url) {
+        return HttpRequest::Post(
+            std::move(url), 3,
+            [left = std::string("abc")](std::span<std::uint8_t> buffer) mutable {
+                const std::size_t count = std::min(buffer.size(), left.size());
+                std::copy_n(left.begin(), count, buffer.begin());
+                left.erase(0, count);
+                return count;
+            },
+            "text/plain");
+    };
+    std::vector<HttpRequest> posts;
+    posts.push_back(HttpRequest::Post(peer.Address() + "/api/serial", Base::ToBytes("a=1"), "text/plain"));
+    posts.push_back(streamed(peer.Address() + "/api/serial"));
+    for (int i = 0; i < std::ssize(posts); ++i) {
+        SCOPED_TRACE(i);
+        // A connection kept alive by an earlier exchange is the one that a POST would be sent on.
+        HttpRequest warm = HttpRequest::Get(peer.Address() + "/warm");
+        warm.Wait();
+        ASSERT_EQ(warm.Text(), "ok");
+        posts[i].Wait();
+        EXPECT_EQ(posts[i].Result(), HttpResult::ConnectionError);
+        EXPECT_NE(posts[i].Error(), "");
+        EXPECT_EQ(peer.PostsTaken(), i + 1);
     }
 }
 

@@ -1,50 +1,31 @@
-#include "base/File.h"
 #include "base/Format.h"
-#include "base/Text.h"
 #include "engine/os/Window.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Types.h"
 #include "tests/engine/support/EngineTest.h"
+#include "tests/support/XServer.h"
 
-#include <fcntl.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
+#include <cstdlib>
+#include <optional>
 
 namespace Testing {
 namespace {
 
 using namespace Engine;
 
-/// A window on an X server of the test's own, which outlives the run and dies with the process.
+/// A window on an X server of the test's own.
 class ShownWindowTest : public EngineTest {
 protected:
     void SetUp() override {
-        // The server picks a free display, and prints its number once it listens.
-        const std::string numberFile = folder.Write("display", "");
-        m_Server = fork();
-        ASSERT_GE(m_Server, 0);
-        if (m_Server == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            dup2(open(numberFile.c_str(), O_WRONLY), STDOUT_FILENO);
-            execlp("Xvfb", "Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-noreset", nullptr);
-            _exit(EXIT_FAILURE);
-        }
-        ASSERT_TRUE(StepUntil([&] { return Base::File::ReadText(numberFile).ends_with('\n'); })) << "no Xvfb";
-
-        setenv("DISPLAY", Base::Format(":{0}", Base::Text::Trim(Base::File::ReadText(numberFile))).c_str(), 1);
+        m_Server.emplace();
+        setenv("DISPLAY", m_Server->Display().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         runtime->Install<Window>(WindowSettings{.mode = WindowMode::Shown, .title = "Shown", .size = {800, 600}});
     }
 
     ~ShownWindowTest() override {
         runtime.reset();
-        if (m_Server > 0) {
-            kill(m_Server, SIGTERM);
-            waitpid(m_Server, nullptr, 0);
-        }
+        m_Server.reset();
     }
 
     /// Has another program work the server's pointer or resize the window, which is "%1" to it.
@@ -53,7 +34,7 @@ protected:
     }
 
 private:
-    pid_t m_Server = 0;
+    std::optional<XServer> m_Server;
 };
 
 TEST_F(ShownWindowTest, ARealClickReachesTheButtonUnderItAlsoAfterAResize) {

@@ -1,6 +1,7 @@
 #include "base/File.h"
 #include "framework/resource/download/DownloadCounter.h"
 #include "framework/resource/host/DownloadComp.h"
+#include "framework/resource/host/download/BaseDownloadAgentHelper.h"
 #include "tests/framework/resource/transfer/TransferTest.h"
 
 namespace ZellStage::Runtime {
@@ -103,10 +104,21 @@ TEST_F(DownloadTest, TheTimeOutMeasuresSilenceAndIsFixedWhenADownloadIsAdded) {
     downloads->SetTimeout(1e6F);
     std::int64_t length = 0;
     downloads->Manager().DownloadUpdate.Add([&](const DownloadUpdateEventArgs& e) { length = e.CurrentLength; });
+    // A helper reads its reply only in its own frames. Held back, it makes the first long step silent however soon
+    // the server answers; the bytes that come after it must start the count again.
+    const auto setReading = [&](bool isReading) {
+        for (BaseDownloadAgentHelper* helper : downloads->GetAllDownloadAgentHelpers()) {
+            helper->SetEnabled(isReading);
+        }
+    };
+    setReading(false);
     downloads->AddDownload(path, url);
     downloads->SetTimeout(0);
     Step();
     runtime->Step(0.6e6F, Engine::Drawing::Skipped);
+    EXPECT_EQ(length, 0);
+    EXPECT_TRUE(failures.empty());
+    setReading(true);
     ASSERT_TRUE(StepUntil([&] { return length == std::ssize(contents) / 2; }));
     runtime->Step(0.6e6F, Engine::Drawing::Skipped);
     Step(2);

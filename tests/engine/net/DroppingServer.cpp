@@ -1,0 +1,100 @@
+#include "tests/engine/net/DroppingServer.h"
+
+#include "base/Error.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <strings.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <string_view>
+
+namespace Testing {
+namespace {
+
+constexpr std::string_view kHeadEnd = "\r\n\r\n";
+constexpr std::string_view kLengthHeader = "\r\ncontent-length:";
+constexpr std::string_view kReply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: keep-alive\r\n\r\nok";
+
+/// The value of Content-Length in a request's head, or 0.
+std::size_t BodyLength(std::string_view head) {
+    for (std::size_t at = 0; at + kLengthHeader.size() <= head.size(); ++at) {
+        if (strncasecmp(head.data() + at, kLengthHeader.data(), kLengthHeader.size()) == 0) {
+            return std::stoul(std::string(head.substr(at + kLengthHeader.size())));
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+DroppingServer::DroppingServer() : m_Listener(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    if (m_Listener < 0 || bind(m_Listener, generic, size) != 0 || listen(m_Listener, 8) != 0 ||
+        getsockname(m_Listener, generic, &size) != 0) {
+        throw Base::Error("The dropping server cannot listen on loopback");
+    }
+    m_Address = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    m_Acceptor = std::jthread([this] { Accept(); });
+}
+
+DroppingServer::~DroppingServer() {
+    // Shutting a socket down wakes the thread that waits on it.
+    shutdown(m_Listener, SHUT_RDWR);
+    m_Acceptor.join();
+    {
+        const std::scoped_lock lock(m_Mutex);
+        for (const int connection : m_Connections) {
+            shutdown(connection, SHUT_RDWR);
+        }
+    }
+    m_Conversations.clear();
+    for (const int connection : m_Connections) {
+        close(connection);
+    }
+    close(m_Listener);
+}
+
+void DroppingServer::Accept() {
+    for (int connection = 0; (connection = accept(m_Listener, nullptr, nullptr)) >= 0;) {
+        const std::scoped_lock lock(m_Mutex);
+        m_Connections.push_back(connection);
+        m_Conversations.emplace_back([this, connection] { Converse(connection); });
+    }
+}
+
+void DroppingServer::Converse(int connection) {
+    std::string received;
+    std::array<char, 4096> buffer{};
+    for (;;) {
+        const std::size_t headEnd = received.find(kHeadEnd);
+        const std::size_t whole = headEnd == std::string::npos
+                                      ? std::string::npos
+                                      : headEnd + kHeadEnd.size() + BodyLength(received.substr(0, headEnd));
+        if (whole != std::string::npos && received.size() >= whole) {
+            if (received.starts_with("POST ")) {
+                ++m_Posts;
+                shutdown(connection, SHUT_RDWR); // The descriptor is closed with the server.
+                return;
+            }
+            received.erase(0, whole);
+            if (send(connection, kReply.data(), kReply.size(), MSG_NOSIGNAL) != std::ssize(kReply)) {
+                return;
+            }
+            continue;
+        }
+        const ssize_t count = recv(connection, buffer.data(), buffer.size(), 0);
+        if (count <= 0) {
+            return;
+        }
+        received.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+}
+
+} // namespace Testing
