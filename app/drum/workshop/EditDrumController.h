@@ -111,8 +111,9 @@ public:
     /// The scene from where the visitor sees it, with a copy of `targetRect` over it, cut to that rectangle.
     void ScreenCapture(Engine::UI::RectTransform& targetRect, bool nearFov = false);
     void InitDrumIndex(int index);
-    void GetShareScreenCapture(std::string_view name, int index, Picture drum, Picture stamp, Picture selfStamp,
-                               const CShareCaptureManager::PictureCallback& callback);
+    /// Without `index` the poster's number is blank.
+    void GetShareScreenCapture(std::string_view name, std::optional<int> index, Picture drum, Picture stamp,
+                               Picture selfStamp, const CShareCaptureManager::PictureCallback& callback);
 
     /// The workshop shows neither a temperature nor a video.
     void SetDrumTemperatureValue(int /*temperature*/) {}
