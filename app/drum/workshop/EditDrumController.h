@@ -91,7 +91,8 @@ public:
     // ---- Casting ----
 
     void OpenSmeltingFurnace(bool isOpen);
-    /// While it is open the ladle follows the pointer, and a click on the mould pours.
+    /// While it is open the ladle follows the pointer, and a click on the mould pours. Closing also ends that, or a
+    /// click in a later step would pour from the hidden furnace, show the tuning tools, and finish the next casting.
     void OpenPouringFurnace(bool isOpen);
     void Pouring();
     /// PouringCallback will not be raised for the pouring under way.
@@ -100,7 +101,8 @@ public:
 
     // ---- The stamp ----
 
-    /// Opening it presses it, as SetDrumStamp(true) with no callback.
+    /// Opening it presses it, as SetDrumStamp(true) with no callback. It is first put on the drum's face, as drums
+    /// differ in height and one placed for another would press the air or sink into the bronze.
     void OpenStamp(bool isOpen, const Base::Action& callback = {});
     /// Hides the mark at once, or shows it when the stamp has landed and then calls the callback given last.
     void SetDrumStamp(bool isShow, const Base::Action& callback = {});
