@@ -1,8 +1,10 @@
 #include "app/AppOptions.h"
 
+#include "app/shell/services/CustomInfo.h"
 #include "app/shell/services/GMUtility.h"
 #include "base/File.h"
 #include "base/Format.h"
+#include "base/Stream.h"
 #include "base/Text.h"
 #include "engine/scene/Json.h"
 
@@ -38,13 +40,42 @@ glm::ivec2 ParseSize(const std::string& text) {
     return size;
 }
 
-std::string ReadConfig(const std::string& path) {
-    std::string text = Base::Within("--config", [&] { return Base::File::ReadText(path); });
+/// Far more than any configuration needs, and little enough to read at once.
+constexpr std::int64_t kMostConfigBytes = std::int64_t{1} << 20;
+
+/// Reads no further than one byte past the limit, as a device or a pipe tells no length beforehand.
+std::string ReadConfigText(const std::string& path) {
+    Base::FileStream file(path, Base::FileMode::Read);
+    const auto refuse = [&] {
+        throw Base::Error(Base::Format("'{0}' is over 1 MiB, the most that a configuration may be", path));
+    };
+    if (file.Length() > kMostConfigBytes) {
+        refuse();
+    }
+    Base::Bytes bytes(static_cast<std::size_t>(kMostConfigBytes) + 1);
+    std::size_t length = 0;
+    while (length < bytes.size()) {
+        const std::size_t read = file.Read(std::span(bytes).subspan(length));
+        if (read == 0) {
+            break;
+        }
+        length += read;
+    }
+    if (length == bytes.size()) {
+        refuse();
+    }
+    const std::string_view text = Base::AsText(std::span(bytes).first(length));
+    return std::string(text.substr(text.starts_with("\xEF\xBB\xBF") ? 3 : 0));
+}
+
+std::string ReadConfig(const std::string& path, std::string_view firstScene) {
+    std::string text = Base::Within("--config", [&] { return ReadConfigText(path); });
     Base::Within("--config: " + path, [&] {
         const Base::Value config = Engine::Json::Parse(text);
         if (!config.IsMap()) {
             config.Reject("a JSON object");
         }
+        CustomInfo::Check(config, firstScene);
     });
     return text;
 }
@@ -125,7 +156,7 @@ std::optional<AppOptions> AppOptions::Parse(std::vector<std::string> arguments) 
     options.size = ParseSize(size);
     options.resources = sources.at(source);
     if (config) {
-        options.configText = ReadConfig(*config);
+        options.configText = ReadConfig(*config, options.scene);
     }
     return options;
 }

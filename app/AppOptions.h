@@ -36,7 +36,8 @@ struct AppOptions {
     std::string buildFolder = DefaultBuildFolder();
 
     /// From the arguments after the program's name. None after --help or --version, which it answers on standard
-    /// output. Throws one line for a bad flag, and for a configuration file that is unreadable or no JSON object.
+    /// output. Throws one line for a bad flag, and for a configuration file that is unreadable, over 1 MiB, no JSON
+    /// object, or short of a member that the first scene needs or has one of the wrong kind.
     [[nodiscard]] static std::optional<AppOptions> Parse(std::vector<std::string> arguments);
 
     /// The text that the app will use: the one given, or else the built-in one.

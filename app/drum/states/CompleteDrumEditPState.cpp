@@ -5,6 +5,7 @@
 #include "app/shell/services/CustomDataComp.h"
 #include "app/shell/services/web/WebRequestExtension.h"
 #include "app/ui/panels/UIExtension.h"
+#include "base/File.h"
 #include "engine/os/Permission.h"
 #include "framework/host/tools/DateTool.h"
 #include "framework/host/tools/FileTool.h"
@@ -17,6 +18,34 @@ using namespace ZellStage::Runtime;
 
 constexpr int kCompletionNarration = 50007;
 constexpr std::string_view kStoragePermission = "android.permission.WRITE_EXTERNAL_STORAGE";
+/// A poster is saved as this, the time in seconds and ".png".
+constexpr std::string_view kPosterName = "testCaptrue";
+
+/// A picture is written beside its name with ".tmp" appended, and then renamed. A kill in between leaves that file.
+bool IsUnfinishedPoster(std::string_view fileName) {
+    constexpr std::string_view kUnfinished = ".png.tmp";
+    if (!fileName.starts_with(kPosterName) || !fileName.ends_with(kUnfinished)) {
+        return false;
+    }
+    const std::string_view seconds =
+        fileName.substr(kPosterName.size(), fileName.size() - kPosterName.size() - kUnfinished.size());
+    return !seconds.empty() && std::ranges::all_of(seconds, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// Only what an earlier save of ours left: the gallery is the visitor's, and may be shared with other programs.
+void RemoveUnfinishedPosters() {
+    const std::string& gallery = Engine::Application::Settings().galleryFolder;
+    try {
+        for (const std::string& name :
+             Base::File::FolderExists(gallery) ? Base::File::ListFiles(gallery) : std::vector<std::string>()) {
+            if (IsUnfinishedPoster(name)) {
+                Base::File::Delete(gallery + "/" + name);
+            }
+        }
+    } catch (const Base::Error& error) {
+        ZellDebug::LogWarning("An unfinished poster stays in the gallery: {0}", error);
+    }
+}
 
 } // namespace
 
@@ -131,14 +160,15 @@ void CompleteDrumEditPState::OnSavePic() {
     }
     const auto save = [this](const Picture& poster) {
         m_PosterCapture = poster;
-        ZellTools::FileTool::SaveImages(Base::Format("testCaptrue{0}.png", ZellTools::DateTool::NowTimeStamp()),
+        RemoveUnfinishedPosters();
+        ZellTools::FileTool::SaveImages(Base::Format("{0}{1}.png", kPosterName, ZellTools::DateTool::NowTimeStamp()),
                                         poster.get(), {this, &CompleteDrumEditPState::OnPosterSaveComplete});
     };
     RenderPoster({this, save});
 }
 
 void CompleteDrumEditPState::RenderPoster(const Base::Delegate<void(const Picture&)>& done) const {
-    Workshop().GetShareScreenCapture(owner->curData->DrumName, m_DrumIndex.value_or(0), owner->drumMainCapture,
+    Workshop().GetShareScreenCapture(owner->curData->DrumName, m_DrumIndex, owner->drumMainCapture,
                                      owner->drumStampCapture, owner->StampCapture, done);
 }
 
@@ -159,7 +189,11 @@ void CompleteDrumEditPState::CreatePosterQRCode() {
 }
 
 void CompleteDrumEditPState::OnPosterSaveComplete(const std::optional<std::string>& error) {
-    ZellDebug::Log(error ? "保存失败:{0}" : "保存成功", error);
+    if (error) {
+        ZellDebug::Log("保存失败:{0}", *error);
+    } else {
+        ZellDebug::Log("保存成功");
+    }
     m_Panel->SetSavePicState(!error);
 }
 

@@ -104,7 +104,8 @@ void StampDrumPState::OnPanelOpened(EditDrumPanel& panel) {
 }
 
 void StampDrumPState::OnCreateStamp(Engine::UI::RectTransform& frame) {
-    ZellDebug::Log("创建印记: {0}", frame.Owner().Name());
+    const Engine::Rect area = frame.ScreenRect();
+    ZellDebug::Log("创建印记: [{0}, {1}, {2}, {3}]", area.x, area.y, area.width, area.height);
     Workshop().ShowDrumStamp();
     Workshop().ScreenCapture(frame);
 }

@@ -22,14 +22,18 @@ void CShareCaptureManager::InitDrumIndex(int index) {
     m_lbDrumNum->SetText(std::to_string(index));
 }
 
-void CShareCaptureManager::InitShareCaptureWidget(std::string_view name, int index, Picture drum, Picture stamp,
-                                                  Picture selfStamp, const PictureCallback& callback) {
+void CShareCaptureManager::InitShareCaptureWidget(std::string_view name, std::optional<int> index, Picture drum,
+                                                  Picture stamp, Picture selfStamp, const PictureCallback& callback) {
     Owner().SetActive(true);
     m_lbDrumName->SetText(name);
     m_Drum->SetTexture(std::move(drum));
     m_Stamp->SetTexture(std::move(stamp));
     m_SelfStamp->SetTexture(std::move(selfStamp));
-    InitDrumIndex(index);
+    if (index) {
+        InitDrumIndex(*index);
+    } else {
+        m_lbDrumNum->SetText("");
+    }
 
     std::shared_ptr<Engine::Texture> poster;
     {

@@ -22,10 +22,12 @@ public:
     /// Sets the serial number.
     void InitDrumIndex(int index);
 
-    /// Fills the poster in and draws it; `callback` has the picture before this returns. `stamp` shows the stamp on the
-    /// drum, and `selfStamp` the stamp alone. Any of the three pictures may be null.
-    void InitShareCaptureWidget(std::string_view name, int index, Picture drum, Picture stamp, Picture selfStamp,
-                                const PictureCallback& callback);
+    /// Fills the poster in and draws it, with one sample a pixel rather than eight (see the source for why); `callback`
+    /// has the picture before this returns. `stamp` shows the stamp on the drum, and `selfStamp` the stamp alone. Any
+    /// of the three pictures may be null. Without a serial number, as when the service could not give one, the number
+    /// is left blank, as on the completion panel, rather than shown as 0.
+    void InitShareCaptureWidget(std::string_view name, std::optional<int> index, Picture drum, Picture stamp,
+                                Picture selfStamp, const PictureCallback& callback);
 
     void DeclareFields(Base::Fields& fields) override;
 

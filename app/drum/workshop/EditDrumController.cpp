@@ -232,8 +232,8 @@ void EditDrumController::InitDrumIndex(int index) {
     m_ShareCaptureManager->InitDrumIndex(index);
 }
 
-void EditDrumController::GetShareScreenCapture(std::string_view name, int index, Picture drum, Picture stamp,
-                                               Picture selfStamp,
+void EditDrumController::GetShareScreenCapture(std::string_view name, std::optional<int> index, Picture drum,
+                                               Picture stamp, Picture selfStamp,
                                                const CShareCaptureManager::PictureCallback& callback) {
     m_ShareCaptureManager->InitShareCaptureWidget(name, index, std::move(drum), std::move(stamp), std::move(selfStamp),
                                                   callback);

@@ -91,7 +91,8 @@ public:
     // ---- Casting ----
 
     void OpenSmeltingFurnace(bool isOpen);
-    /// While it is open the ladle follows the pointer, and a click on the mould pours.
+    /// While it is open the ladle follows the pointer, and a click on the mould pours. Closing also ends that, or a
+    /// click in a later step would pour from the hidden furnace, show the tuning tools, and finish the next casting.
     void OpenPouringFurnace(bool isOpen);
     void Pouring();
     /// PouringCallback will not be raised for the pouring under way.
@@ -100,7 +101,8 @@ public:
 
     // ---- The stamp ----
 
-    /// Opening it presses it, as SetDrumStamp(true) with no callback.
+    /// Opening it presses it, as SetDrumStamp(true) with no callback. It is first put on the drum's face, as drums
+    /// differ in height and one placed for another would press the air or sink into the bronze.
     void OpenStamp(bool isOpen, const Base::Action& callback = {});
     /// Hides the mark at once, or shows it when the stamp has landed and then calls the callback given last.
     void SetDrumStamp(bool isShow, const Base::Action& callback = {});
@@ -111,8 +113,9 @@ public:
     /// The scene from where the visitor sees it, with a copy of `targetRect` over it, cut to that rectangle.
     void ScreenCapture(Engine::UI::RectTransform& targetRect, bool nearFov = false);
     void InitDrumIndex(int index);
-    void GetShareScreenCapture(std::string_view name, int index, Picture drum, Picture stamp, Picture selfStamp,
-                               const CShareCaptureManager::PictureCallback& callback);
+    /// Without `index` the poster's number is blank.
+    void GetShareScreenCapture(std::string_view name, std::optional<int> index, Picture drum, Picture stamp,
+                               Picture selfStamp, const CShareCaptureManager::PictureCallback& callback);
 
     /// The workshop shows neither a temperature nor a video.
     void SetDrumTemperatureValue(int /*temperature*/) {}

@@ -5,7 +5,8 @@
 
 namespace Base {
 class Fields;
-}
+class Value;
+} // namespace Base
 
 namespace GM {
 
@@ -44,6 +45,12 @@ struct CustomInfo {
     [[nodiscard]] std::string ServiceUrl(const std::string& endpoint) const;
 
     void DeclareFields(Base::Fields& fields);
+
+    /// Throws one line naming the first member of a configuration that is of the wrong kind, or that is missing and
+    /// cannot be done without, and what it should be. Members beyond these are left alone. The visit, which begins
+    /// with the scene "Launcher", needs more than another first scene, such as the release tool, which needs only
+    /// what signs and addresses a request.
+    static void Check(const Base::Value& config, std::string_view firstScene);
 };
 
 /// "Config.txt" in the streaming folder: what differs from one installation to the next.

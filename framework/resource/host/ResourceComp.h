@@ -74,6 +74,10 @@ public:
     [[nodiscard]] ZellFramework::CheckVersionListResult CheckVersionList(int latestInternalResourceVersion) {
         return Manager().CheckVersionList(latestInternalResourceVersion);
     }
+    [[nodiscard]] ZellFramework::CheckVersionListResult CheckVersionList(int latestInternalResourceVersion, int length,
+                                                                         int hashCode) {
+        return Manager().CheckVersionList(latestInternalResourceVersion, length, hashCode);
+    }
     void UpdateVersionList(int length, int hashCode, int compressedLength, int compressedHashCode,
                            const ZellFramework::UpdateVersionListCallbacks& callbacks) {
         Manager().UpdateVersionList(length, hashCode, compressedLength, compressedHashCode, callbacks);

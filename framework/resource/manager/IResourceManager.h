@@ -88,6 +88,10 @@ public:
 
     /// Any other version than the stored one needs an update, a lower one too.
     [[nodiscard]] virtual CheckVersionListResult CheckVersionList(int latestInternalResourceVersion) = 0;
+    /// The same, and an update too when the stored list is not of that length and plain checksum, as after damage on
+    /// the disk.
+    [[nodiscard]] virtual CheckVersionListResult CheckVersionList(int latestInternalResourceVersion, int length,
+                                                                  int hashCode) = 0;
     virtual void UpdateVersionList(int length, int hashCode, int compressedLength, int compressedHashCode,
                                    const UpdateVersionListCallbacks& callbacks) = 0;
     /// Resources of other variants are always removed, so `ignoreOtherVariant` changes nothing.

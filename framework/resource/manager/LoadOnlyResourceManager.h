@@ -52,6 +52,7 @@ public:
     }
     void InitResources(const InitResourcesCompleteCallback&) override { Refuse(__func__); }
     CheckVersionListResult CheckVersionList(int) override { Refuse(__func__); }
+    CheckVersionListResult CheckVersionList(int, int, int) override { Refuse(__func__); }
     void UpdateVersionList(int, int, int, int, const UpdateVersionListCallbacks&) override { Refuse(__func__); }
     void CheckResources(bool, const CheckResourcesCompleteCallback&) override { Refuse(__func__); }
     void UpdateResources(const std::string&, const UpdateResourcesCompleteCallback&) override { Refuse(__func__); }

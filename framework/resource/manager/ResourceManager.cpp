@@ -151,6 +151,13 @@ CheckVersionListResult ResourceManager::CheckVersionList(int latestInternalResou
     return m_VersionListProcessor->CheckVersionList(latestInternalResourceVersion);
 }
 
+CheckVersionListResult ResourceManager::CheckVersionList(int latestInternalResourceVersion, int length, int hashCode) {
+    const CheckVersionListResult result = CheckVersionList(latestInternalResourceVersion);
+    return result == CheckVersionListResult::Updated && !m_VersionListProcessor->IsStoredListWhole(length, hashCode)
+               ? CheckVersionListResult::NeedUpdate
+               : result;
+}
+
 void ResourceManager::UpdateVersionList(int length, int hashCode, int compressedLength, int compressedHashCode,
                                         const UpdateVersionListCallbacks& callbacks) {
     Require(callbacks, "参数为null：updateVersionListCallbacks版本资源列表更新回调函数集");

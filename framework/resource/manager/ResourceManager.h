@@ -83,6 +83,8 @@ public:
 
     void InitResources(const InitResourcesCompleteCallback& complete) override;
     [[nodiscard]] CheckVersionListResult CheckVersionList(int latestInternalResourceVersion) override;
+    [[nodiscard]] CheckVersionListResult CheckVersionList(int latestInternalResourceVersion, int length,
+                                                          int hashCode) override;
     void UpdateVersionList(int length, int hashCode, int compressedLength, int compressedHashCode,
                            const UpdateVersionListCallbacks& callbacks) override;
     void CheckResources(bool ignoreOtherVariant, const CheckResourcesCompleteCallback& complete) override;

@@ -4,7 +4,10 @@
 #include "framework/core/Require.h"
 #include "framework/core/ZellLog.h"
 #include "framework/core/utility/Path.h"
+#include "framework/core/utility/Verifier.h"
 #include "framework/resource/filesystem/IFileSystemManager.h"
+#include "framework/resource/lists/ListBody.h"
+#include "framework/resource/manager/Decryption.h"
 
 namespace ZellFramework {
 
@@ -70,14 +73,42 @@ IFileSystem* ResourceStore::FindReadWriteFileSystem(const std::string& name) {
 }
 
 bool ResourceStore::Holds(const ResourceEntry& resource) {
-    if (!resource.UseFileSystem()) {
-        const std::string path = PlainPath(resource);
-        return File::Exists(path) && File::Length(path) == resource.length;
+    try {
+        if (!resource.UseFileSystem()) {
+            const std::string path = PlainPath(resource);
+            if (!File::Exists(path) || File::Length(path) != resource.length) {
+                return false;
+            }
+            Base::FileStream file(path, Base::FileMode::Read);
+            return IsWhole(file, resource);
+        }
+        IFileSystem* fileSystem = FindReadWriteFileSystem(resource.fileSystemName);
+        const std::string& name = resource.name.FullName();
+        const ZellFileInfo file = fileSystem != nullptr ? fileSystem->GetFileInfo(name) : ZellFileInfo();
+        if (!file.IsValid() || file.Length != resource.length) {
+            return false;
+        }
+        std::optional<Base::Bytes> bytes = fileSystem->ReadFile(name);
+        if (!bytes) {
+            return false;
+        }
+        Base::MemoryStream stream(std::move(*bytes));
+        return IsWhole(stream, resource);
+    } catch (const Base::Error& error) {
+        ZellLog::Warning("'{0}' cannot be read, so it will be downloaded again: {1}", resource.name.FullName(), error);
+        return false;
     }
-    const IFileSystem* fileSystem = FindReadWriteFileSystem(resource.fileSystemName);
-    const ZellFileInfo file =
-        fileSystem != nullptr ? fileSystem->GetFileInfo(resource.name.FullName()) : ZellFileInfo();
-    return file.IsValid() && file.Length == resource.length;
+}
+
+bool ResourceStore::IsWhole(Base::Stream& stored, const ResourceEntry& resource) {
+    // The hash code is that of the decrypted bytes, but they are stored encrypted.
+    const std::int32_t found =
+        Utility::Verifier::GetCrc32(stored, ListBody::MaskOf(resource.hashCode), EncryptedLength(resource));
+    if (found != resource.hashCode) {
+        ZellLog::Warning("'{0}' is damaged, so it will be downloaded again: its checksum is {1}, not {2}",
+                         resource.name.FullName(), found, resource.hashCode);
+    }
+    return found == resource.hashCode;
 }
 
 void ResourceStore::Remove(const ResourceEntry& resource) {

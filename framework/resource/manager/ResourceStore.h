@@ -2,6 +2,7 @@
 
 #include "base/Bytes.h"
 #include "base/Ref.h"
+#include "base/Stream.h"
 #include "framework/resource/lists/VersionLists.h"
 #include "framework/resource/manager/ResourceInfo.h"
 
@@ -32,7 +33,8 @@ public:
     /// Opens a container. One of the read-write area is made if it is missing or damaged.
     [[nodiscard]] IFileSystem& GetFileSystem(const std::string& name, StorageArea area);
 
-    /// Whether it is where the entry says, at that length.
+    /// Whether it is where the entry says, at that length and with that checksum. This reads the whole resource: what
+    /// the disk damaged in place is not taken for whole, and is logged. Unreadable is not held.
     [[nodiscard]] bool Holds(const ResourceEntry& resource);
     void Remove(const ResourceEntry& resource);
     /// The same contents, from one container or plain file to another.
@@ -45,6 +47,8 @@ public:
     [[nodiscard]] LocalVersionList RecordedResources() const;
 
 private:
+    /// Reads the stream to its end.
+    [[nodiscard]] static bool IsWhole(Base::Stream& stored, const ResourceEntry& resource);
     [[nodiscard]] IFileSystem* FindReadWriteFileSystem(const std::string& name);
 
     std::string m_ReadOnlyPath;

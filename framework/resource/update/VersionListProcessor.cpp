@@ -3,6 +3,7 @@
 #include "base/File.h"
 #include "framework/core/Require.h"
 #include "framework/core/ZellLog.h"
+#include "framework/core/utility/Verifier.h"
 
 namespace ZellFramework {
 namespace {
@@ -37,6 +38,19 @@ CheckVersionListResult VersionListProcessor::CheckVersionList(int latestInternal
     }
     return stored == latestInternalResourceVersion ? CheckVersionListResult::Updated
                                                    : CheckVersionListResult::NeedUpdate;
+}
+
+bool VersionListProcessor::IsStoredListWhole(int length, int hashCode) const {
+    try {
+        Base::FileStream file(ListPath(), Base::FileMode::Read);
+        if (file.Length() == length && Utility::Verifier::GetCrc32(file) == hashCode) {
+            return true;
+        }
+        ZellLog::Warning("The stored list of resources is damaged, so it will be downloaded again.");
+    } catch (const Base::Error& error) {
+        ZellLog::Warning("The stored list of resources cannot be read, so it will be downloaded again: {0}", error);
+    }
+    return false;
 }
 
 void VersionListProcessor::UpdateVersionList(const ListedMeasures& measures,

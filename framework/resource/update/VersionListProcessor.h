@@ -16,6 +16,9 @@ public:
     void Shutdown() { Expire(); }
 
     [[nodiscard]] CheckVersionListResult CheckVersionList(int latestInternalResourceVersion) const;
+    /// Whether the stored list has the length and checksum that it was listed with. Its version is read from its head
+    /// alone, so only this sees damage further on; that is logged.
+    [[nodiscard]] bool IsStoredListWhole(int length, int hashCode) const;
     /// A failure leaves no list and no partial file, so that a retry starts from nothing.
     void UpdateVersionList(const ListedMeasures& measures, const UpdateVersionListCallbacks& callbacks);
 

@@ -1,5 +1,6 @@
 #include "base/File.h"
 #include "base/Format.h"
+#include "base/Text.h"
 #include "tests/support/Folders.h"
 
 #include <gmock/gmock.h>
@@ -28,6 +29,19 @@ TEST(FlagsTest, WhatCannotWorkGivesOneClearLineAndAFailingStatus) {
     const Testing::TempFolder folder;
     folder.Write("broken.json", "{\n  \"ProgramName\": }");
     folder.Write("list.json", "[]");
+    const std::string config =
+        Base::File::ReadText(Testing::SourceFolder() / "content/Assets/GameMain/Configs/CustomInfo.txt");
+    const auto variant = [&](const char* name, std::string_view from, std::string_view to) {
+        ASSERT_NE(config.find(from), std::string::npos) << from;
+        folder.Write(name, Base::Text::Replace(config, from, to));
+    };
+    variant("unknown.json", "{", R"({"ProgramVersion": 3, "Variant": null,)");
+    variant("nokey.json", R"("ProgramKey")", R"("OldProgramKey")");
+    variant("bool.json", R"("http://127.0.0.1:8620/",)", "true,");
+    variant("groups.json", R"(["Drum"]])", R"("Drum"])");
+    variant("release.json", R"("ResGroup")", R"("OldResGroup")");
+    folder.Write("empty.json", "{}");
+    folder.Write("huge.json", "{" + std::string(std::size_t{1} << 20, ' ') + "}");
     const std::pair<const char*, const char*> cases[] = {
         {"--bogus", "--bogus"},
         {"--size 1280", "--size: '1280'"},
@@ -37,6 +51,14 @@ TEST(FlagsTest, WhatCannotWorkGivesOneClearLineAndAFailingStatus) {
         {"--config missing.json", "missing.json"},
         {"--config broken.json", "line 2"},
         {"--config list.json", "expected a JSON object"},
+        {"--config empty.json", "empty.json: ProgramName is missing: it should be a text"},
+        {"--config nokey.json", "ProgramKey is missing: it should be a text"},
+        {"--config bool.json", "ProgramPrePath: expected a text but got"},
+        {"--config groups.json", "ResGroup: [2]: expected a list but got"},
+        {"--config huge.json", "'huge.json' is over 1 MiB, the most that a configuration may be"},
+        {"--config release.json", "ResGroup is missing: it should be a list of lists of texts"},
+        {"--config unknown.json", "display"},
+        {"--scene Release --config release.json", "display"},
         {"--data-dir list.json/data", "list.json/data' cannot be written"},
         {"", "display"},
     };

@@ -1,5 +1,6 @@
 #include "app/shell/procedures/home/ForcedUpdate.h"
 #include "app/shell/procedures/home/HomeWebController.h"
+#include "base/File.h"
 #include "base/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
@@ -9,6 +10,7 @@ namespace GM {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -35,6 +37,38 @@ TEST_F(StartUpTest, ASecondStartFetchesNothingThatItHas) {
     app.Quit();
     Play(start);
     EXPECT_THAT(TakeFetchedFiles(), testing::IsEmpty());
+}
+
+TEST_F(StartUpTest, AStoredFileDamagedBetweenTwoStartsIsFetchedAgainAndThenKept) {
+    // The other groups are still to come, so the size question is always asked.
+    const std::string start = "click-web #tonggu\ninclude steps/allow-download.drive\nwait-log Pro >> Preload...";
+    Play(start);
+    app.Quit();
+    std::ignore = TakeFetchedFiles();
+
+    // A table, the larger font bundle, and the list of what the service offers.
+    const std::pair<const char*, const char*> cases[] = {{"Tables.dat", "/Tables."},
+                                                         {"Fonts-111011.dat", "/Fonts-111011."},
+                                                         {"ZellFrameworkVersion.dat", "/ZellFrameworkVersion."}};
+    for (const auto& [file, fetched] : cases) {
+        SCOPED_TRACE(file);
+        const std::string path = app.folder / ("data/Test/" + std::string(file));
+        const Base::Bytes whole = Base::File::ReadAll(path);
+        Base::Bytes damaged = whole;
+        for (std::size_t i = damaged.size() / 2; i < damaged.size() / 2 + 16; ++i) {
+            damaged[i] = static_cast<std::uint8_t>(~damaged[i]);
+        }
+        Base::File::Write(path, damaged);
+
+        Play(start);
+        app.Quit();
+        EXPECT_THAT(TakeFetchedFiles(), ElementsAre(HasSubstr(fetched)));
+        EXPECT_TRUE(Base::File::ReadAll(path) == whole);
+
+        Play(start);
+        app.Quit();
+        EXPECT_THAT(TakeFetchedFiles(), testing::IsEmpty());
+    }
 }
 
 TEST_F(StartUpTest, AWrongKeyIsRefused) {

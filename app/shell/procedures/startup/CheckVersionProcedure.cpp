@@ -99,8 +99,10 @@ void CheckVersionProcedure::ReadVersionFile(Base::ByteView bytes) {
 
 void CheckVersionProcedure::ReadResourceMap(Base::ByteView bytes) {
     GMUtility::AB::CloudResMap() = ReadJson<std::vector<CloudResMapInfo>>(bytes);
-    m_NeedUpdateVersion = GameFacade::Resource()->CheckVersionList(m_VersionInfo.InternalResourceVersion) ==
-                          CheckVersionListResult::NeedUpdate;
+    const VersionInfo& info = m_VersionInfo;
+    m_NeedUpdateVersion =
+        GameFacade::Resource()->CheckVersionList(info.InternalResourceVersion, info.VersionListLength,
+                                                 info.VersionListHashCode) == CheckVersionListResult::NeedUpdate;
     m_Step = Step::Complete;
 }
 

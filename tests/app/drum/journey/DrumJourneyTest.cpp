@@ -100,7 +100,13 @@ protected:
 };
 
 TEST_F(DrumJourney, EachPosterShowsItsOwnDrumNameStampAndNumberEvenWithTheServiceGone) {
+    // What a save cut short by a kill left, and a file of someone else's.
+    const std::string unfinished = app.folder.Write("gallery/testCaptrue1767000000.png.tmp", "half");
+    const std::string foreign = app.folder.Write("gallery/holiday.png.tmp", "theirs");
     Journey::Load("drum.drive").Play(app);
+    EXPECT_FALSE(Base::File::Exists(unfinished));
+    EXPECT_TRUE(Base::File::Exists(foreign));
+    Base::File::Delete(foreign);
     const Bitmap first = TakePoster();
     const Bitmap blank = Bitmap::Decode(
         Base::File::ReadAll(app.options.buildFolder + "/content/Assets/GameMain/UI/Drum/Workshop/Poster.png"));
@@ -122,6 +128,7 @@ TEST_F(DrumJourney, EachPosterShowsItsOwnDrumNameStampAndNumberEvenWithTheServic
     for (const Area& area : {kDrum, kName, kStamp, kNumber}) {
         EXPECT_GT(Difference(first, second, area), 0.05F) << area.middle.x << ", " << area.middle.y;
     }
+    EXPECT_LT(Difference(second, blank, kNumber), 0.001F) << "the saved poster bears a number that the screen does not";
 
     Play(
         "service-ok\nclick share/Button_Return\nclick Button_Again\nclick step1_start/Button_Start\nclick Button_GoOn\n"

@@ -129,29 +129,43 @@ TEST_F(ResourceUpdateTest, TheCheckKeepsMovesAndRemovesWhatIsStored) {
     EXPECT_EQ(ExpectReadyOnesWhole(kSecond), kSecond.size());
 }
 
+/// Turns over 16 bytes of the file where it holds `part`, which must be there, keeping its length.
+void Flip(const std::string& path, std::string_view part) {
+    Base::Bytes bytes = File::ReadAll(path);
+    const std::size_t at = Base::AsText(bytes).find(part.substr(0, 16));
+    ASSERT_NE(at, std::string_view::npos) << path;
+    for (std::size_t i = at; i < at + 16; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(~bytes[i]);
+    }
+    File::Write(path, bytes);
+}
+
 TEST_F(ResourceUpdateTest, DamageToTheStoreCostsOnlyADownload) {
     const TestRelease release(1, kFirst);
     Install(release);
+    const std::string list = File::ReadText(area + "/ZellFrameworkVersion.dat");
     const std::pair<std::function<void()>, int> cases[] = {
         {[&] { File::Delete(area + "/same.dat"); }, 1},
         {[&] { File::Write(area + "/same.dat", "short"); }, 1},
+        {[&] { Flip(area + "/same.dat", Noise(900, 1)); }, 1},
+        {[&] { Flip(area + "/Box.dat", Noise(900, 5)); }, 1},
         {[&] { File::Write(area + "/Box.dat", "junk"); }, 2},
         {[&] { File::Write(area + "/ZellFrameworkList.dat", "GFW\2junk\xFF"); }, 6},
+        // The list's head, which holds its version, still reads as current.
+        {[&] { Flip(area + "/ZellFrameworkVersion.dat", list.substr(list.size() / 2)); }, 0},
+        {[&] { Base::FileStream(area + "/ZellFrameworkVersion.dat", Base::FileMode::ReadWrite).SetLength(30); }, 0},
     };
     for (const auto& [damage, lost] : cases) {
         device.reset();
         damage();
-        EXPECT_EQ(Start(release).Check().toUpdate, lost);
-        EXPECT_TRUE(device->Update());
+        Start(release).stopOnError = true;
+        EXPECT_EQ(device->Check().toUpdate, lost);
+        if (lost > 0) {
+            EXPECT_TRUE(device->Update());
+        }
         EXPECT_EQ(ExpectReadyOnesWhole(kFirst), kFirst.size());
+        EXPECT_EQ(File::ReadText(area + "/ZellFrameworkVersion.dat"), list);
     }
-
-    // A list whose head still reads as current fails one start, not every one.
-    Base::FileStream(area + "/ZellFrameworkVersion.dat", Base::FileMode::ReadWrite).SetLength(30);
-    Start(release).stopOnError = true;
-    EXPECT_THROW(device->Check(), Base::Error);
-    log.TakeErrors();
-    EXPECT_EQ(Start(release).Check(), Checked{});
 }
 
 TEST_F(ResourceUpdateTest, AListThatLeavesItsAreaIsRejected) {

@@ -102,7 +102,7 @@ void Device::Init() {
 
 std::string Device::FetchList(const std::string& serverAddress, int version, const ListedMeasures& list) {
     Resources().SetUpdatePrefixUri(serverAddress);
-    if (Resources().CheckVersionList(version) == CheckVersionListResult::Updated) {
+    if (Resources().CheckVersionList(version, list.length, list.hashCode) == CheckVersionListResult::Updated) {
         return {};
     }
     std::optional<std::string> error;

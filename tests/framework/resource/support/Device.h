@@ -51,7 +51,7 @@ public:
     bool stopOnError = false;
 
     void Init();
-    /// Fetches the list if the stored one is another. Returns why that failed; empty on success.
+    /// Fetches the list if the stored one is another, or damaged. Returns why that failed; empty on success.
     std::string FetchList(const std::string& serverAddress, int version, const ZellFramework::ListedMeasures& list);
     Checked Check();
     bool Update(const std::string& group = {});
