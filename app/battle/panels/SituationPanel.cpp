@@ -32,10 +32,8 @@ void SituationPanel::OnCreate() {
 
     m_Legend = &Owner().Require("Tuli");
     OnClick(*this, "Tuli", [this] { m_Legend->SetActive(false); });
-    OnClick(*this, "SafeArea/Button_Tuli", [this] {
-        CloseDropdownsBut(nullptr);
-        m_Legend->SetActive(true);
-    });
+    // An open list stays open under the legend, which its template sorts above the lists.
+    OnClick(*this, "SafeArea/Button_Tuli", [this] { m_Legend->SetActive(true); });
     m_Mask = &Owner().Require("mask");
     HideOverlays();
 }

@@ -13,6 +13,7 @@ void KeyboardTool::OnFrame() {
     for (std::size_t i = 0; i < keyboardEvents.size(); ++i) {
         const KeyboardEvent entry = keyboardEvents[i];
         if (entry.key != Engine::Key::None && Engine::Input::Get().KeyDown(entry.key)) {
+            Engine::UI::Run(entry.reactions);
             entry.onClick->Raise();
         }
     }

@@ -71,8 +71,12 @@ void BaseMediaPlayer::ReportUpdate() {
 }
 
 void BaseMediaPlayer::Fail(MediaPlayError error, const std::string& message) {
-    m_Loading = false;
     m_CurrentState = MediaPlayState::Error;
+    ReportFailure(error, message);
+}
+
+void BaseMediaPlayer::ReportFailure(MediaPlayError error, const std::string& message) {
+    m_Loading = false;
     const auto params = m_MediaPlayParams;
     m_PlayCallbacks->MediaPlayFailureCallback(error, message, params->UserData);
 }

@@ -21,7 +21,8 @@ public:
     [[nodiscard]] float CurrentTime() const { return m_CurrentTime; }
     virtual void SetCurrentTime(float value) { m_CurrentTime = value; }
 
-    /// Starts loading, in place of whatever the player had. It ends in the state Ready or Error.
+    /// Starts loading, in place of whatever the player had. It ends in the state Ready or Error, but for a sound that
+    /// fails to download or decode: that is reported, and the state stays None.
     virtual void Init(std::shared_ptr<const MediaPlayParams> mediaPlayParams,
                       std::shared_ptr<const MediaPlayCallbacks> playCallbacks);
 
@@ -50,11 +51,14 @@ protected:
     virtual void Unload() = 0;
 
     [[nodiscard]] const std::string& AssetName() const { return m_MediaPlayParams->AssetName; }
-    /// Gives a rectangle the play area's anchors, place, size and scale.
+    /// Gives a rectangle the play area's anchors, place, size and scale, and its pivot too: with a pivot of its own,
+    /// the same place would put it elsewhere.
     void CoverPlayArea(Engine::UI::RectTransform& rectangle) const;
     void ReportUpdate();
     /// Ends the loading in the state Error, and tells the caller.
     void Fail(MediaPlayError error, const std::string& message);
+    /// The same, but the state stays as it is.
+    void ReportFailure(MediaPlayError error, const std::string& message);
 
     Base::Ref<Engine::Component> m_MainPlayer;
     float m_TotalLength = 0;

@@ -76,13 +76,13 @@ void DefaultAudioPlayer::Unload() {
 void DefaultAudioPlayer::TakeClip(const Engine::HttpRequest& request) {
     if (request.Failed()) {
         ZellDebug::Log("加载音频失败:" + request.Error());
-        Fail(MediaPlayError::LoadAssetFailure, "加载音频资源失败");
+        ReportFailure(MediaPlayError::LoadAssetFailure, "加载音频资源失败");
         return;
     }
     try {
         m_AudioSource->SetClip(Engine::AudioClip::Decode(request.Body()));
     } catch (const Base::Error& error) {
-        Fail(MediaPlayError::InitPlayerFailure, std::string("初始化音播放器失败:") + error.what());
+        ReportFailure(MediaPlayError::InitPlayerFailure, std::string("初始化音播放器失败:") + error.what());
         return;
     }
     m_TotalLength = m_AudioSource->Clip()->Length();

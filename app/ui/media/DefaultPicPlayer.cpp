@@ -66,6 +66,7 @@ void DefaultPicPlayer::OnWebRequestSuccess(Base::Object* /*sender*/,
         Fail(MediaPlayError::LoadAssetFailure, std::string(kLoadFailed) + error.what());
         return;
     }
+    // Decoding refuses a picture with a side of 0, so the fit never meets one to complain of.
     ZellDebug::Log(Base::Format("{0}>>>>>{1}", picture->Width(), picture->Height()));
     picture->SetMipMaps(true);
     m_Content->Rectangle().SetSize(Engine::UI::FitInside(kLargest, picture->Size()).Size());

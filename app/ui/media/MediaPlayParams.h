@@ -37,6 +37,8 @@ public:
     [[nodiscard]] int Priority() const { return m_Priority; }
     void SetPriority(int priority) { m_Priority = std::max(priority, 0); }
 
+    /// Everything but Referenced goes back to its default, PlayOnReady included: a record from the pool must not keep
+    /// a waiting player from its last user.
     void Clear() override {
         const bool referenced = m_Referenced;
         *this = {};

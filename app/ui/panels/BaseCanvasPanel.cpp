@@ -60,7 +60,7 @@ int BaseCanvasPanel::Depth() const {
 }
 
 void BaseCanvasPanel::Close(const Base::UserData& sender) {
-    Close(false, sender);
+    Close(false, sender ? sender : Base::UserData(this));
 }
 
 void BaseCanvasPanel::Close(bool ignoreFade, const Base::UserData& sender) {
@@ -70,7 +70,7 @@ void BaseCanvasPanel::Close(bool ignoreFade, const Base::UserData& sender) {
     StopAllRoutines();
     SetTakesInput(false);
     m_Closing = true;
-    const Base::Action close = [this, userData = sender ? sender : this] {
+    const Base::Action close = [this, userData = sender] {
         if (const auto ui = GameFacade::UI()) {
             ui->CloseUIPanel(GetUIPanel(), userData);
         }

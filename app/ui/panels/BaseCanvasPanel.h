@@ -39,9 +39,10 @@ public:
     [[nodiscard]] int OriginalDepth() const { return m_OriginalDepth; }
     void SetOriginalDepth(int depth) { m_OriginalDepth = depth; }
 
-    /// Stops taking input, fades out, and closes; it counts as open until then. `sender` is the close's user data, and
-    /// by default the panel. Does nothing to a panel that is closed already.
+    /// Stops taking input, fades out, and closes; it counts as open until then. `sender` is the close's user data: in
+    /// this form none stands for the panel itself. Does nothing to a panel that is closed already.
     void Close(const Base::UserData& sender = {});
+    /// The same, at once when `ignoreFade`; here `sender` goes to the close as it is, none included.
     void Close(bool ignoreFade, const Base::UserData& sender);
     /// Would otherwise be taken for a sender.
     void Close(std::same_as<bool> auto) = delete;

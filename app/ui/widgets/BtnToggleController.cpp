@@ -18,6 +18,7 @@ void ShowSprite(const Button& button, const std::shared_ptr<Engine::Texture>& sp
 
 void BtnToggleController::Init() {
     btns.clear();
+    m_Collected = true;
     for (Button* button : Owner().FindAllInChildren<Button>()) {
         button->Clicked.Clear();
         button->Clicked.Add(this, [this, button, index = static_cast<int>(btns.size())] {
@@ -43,6 +44,7 @@ void BtnToggleController::Reset(int initIndex) {
 
 void BtnToggleController::Clear() {
     m_CurrentBtn = nullptr;
+    m_Collected = false;
     beClick.Clear();
     for (Button* button : std::exchange(btns, {})) {
         if (button != nullptr) {

@@ -26,6 +26,8 @@ public:
     void Reset(int initIndex);
     /// Destroys the buttons at once, and removes every handler of beClick.
     void Clear();
+    /// From Init until Clear. A cleared group has no buttons to count, which is not the same as none found.
+    [[nodiscard]] bool Collected() const { return m_Collected; }
 
     [[nodiscard]] Engine::UI::Button* CurrentBtn() const { return m_CurrentBtn; }
 
@@ -40,6 +42,7 @@ private:
     std::shared_ptr<Engine::Texture> m_SelectSprite;
     std::shared_ptr<Engine::Texture> m_OldSprite;
     Base::Ref<Engine::UI::Button> m_CurrentBtn;
+    bool m_Collected = false;
 };
 
 } // namespace GM

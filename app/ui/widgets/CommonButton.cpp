@@ -25,8 +25,8 @@ void CommonButton::OnPointerDown(const PointerEvent& event) {
 }
 
 void CommonButton::OnPointerUp(const PointerEvent& event) {
-    // Let go of elsewhere, it has been left already and must not be dimmed again.
-    if (event.button == MouseButton::Left && event.hit && event.hit->IsInside(Owner())) {
+    // Also when it is let go of elsewhere: it stays dimmed until the pointer comes and goes again.
+    if (event.button == MouseButton::Left) {
         FadeTo(OnHoverAlpha, 0);
     }
 }

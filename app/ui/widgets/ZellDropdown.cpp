@@ -48,7 +48,7 @@ void ZellDropdown::SetDeSelect() {
 }
 
 void ZellDropdown::RefreshOptions() {
-    if (!m_Rows || !m_Template || m_Rows->btns.size() == m_Options.size()) {
+    if (!m_Rows || !m_Template || (m_Rows->Collected() && m_Rows->btns.size() == m_Options.size())) {
         return;
     }
     m_Rows->Clear();

@@ -48,7 +48,8 @@ public:
     /// Closes the list.
     void SetDeSelect();
 
-    /// Makes the rows again and chooses the first, but only if their number differs from that of the options.
+    /// Makes the rows again and chooses the first, unless the rows stand and are as many as the options. After OnExit
+    /// they do not stand, so even no options at all are rebuilt, and the value goes back to 0.
     void RefreshOptions();
     void RefreshShownValue();
 

@@ -71,6 +71,7 @@ const std::pair<std::string_view, Command> kCommands[] = {
     {"wheel",        [](auto& app, auto in) { app.visitor.Wheel(static_cast<int>(in.TakeNumber())); }},
     {"click-object", [](auto& app, auto in) { app.visitor.ClickObject(in.Rest()); }},
     {"click-web",    [](auto& app, auto in) { app.visitor.ClickWeb(in.Rest()); }},
+    {"double-click-web", [](auto& app, auto in) { app.visitor.DoubleClickWeb(in.Rest()); }},
     {"type",         [](auto& app, auto in) { app.visitor.Type(in.Rest()); }},
     {"key",          PressKey},
     {"wait",         [](auto& app, auto in) { app.visitor.Wait(in.Rest()); }},

@@ -273,6 +273,13 @@ void Visitor::ClickWeb(std::string_view selector) {
     }
 }
 
+void Visitor::DoubleClickWeb(std::string_view selector) {
+    const Vec2 point = FindInPage(selector);
+    ClickPixel(point);
+    StepInRealTime(0.1F);
+    ClickPixel(point);
+}
+
 void Visitor::Type(std::string_view text) {
     // As an input method does: first the unfinished text, then the finished.
     Push(CompositionEvent{std::string(text)});

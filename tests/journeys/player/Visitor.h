@@ -38,6 +38,8 @@ public:
     void Wheel(int notches);
     /// A pointer click on the element that a CSS selector finds in the visible web view.
     void ClickWeb(std::string_view selector);
+    /// Two clicks there, a tenth of a second apart in real time, as a quick visitor's double click.
+    void DoubleClickWeb(std::string_view selector);
     void Type(std::string_view text);
     void Press(Engine::Key key);
 

@@ -2,9 +2,11 @@
 #include "app/battle/states/ReviewBattleState.h"
 #include "app/battle/timeline/SituationTLManager.h"
 #include "app/shell/services/GameFacade.h"
+#include "app/ui/widgets/ZellDropdown.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/timeline/Director.h"
+#include "engine/ui/Text.h"
 #include "framework/host/ProcedureComp.h"
 #include "framework/resource/host/ResourceComp.h"
 #include "tests/journeys/player/Journey.h"
@@ -49,17 +51,28 @@ protected:
 };
 
 TEST_F(BattleJourney, TheSandTableWaitsWhereItWasLeft) {
-    Play("include steps/sand-table.drive\nclick Button_TimePoints\nclick Button_TimePoints/Viewport/Rows/*2\nstep 5\n"
-         "click Button_RestoreScene\nwait sceneList/Button_Back");
-    WaitForDownload(0);
-    app.visitor.Step(0.2F);
-    const double left = Timeline().Time();
-    Play(
-        "click scenesBtns/Battle0\nclick Button_Hide\nclick MainPanel/Button_Return\nwait Button_RestoreScene\nstep 3");
-    EXPECT_NEAR(Timeline().Time(), left, 0.3);
+    Play("include steps/sand-table.drive");
+    // A date, then a battlefield, whose story jumps over the beats of others.
+    const std::pair<std::string, int> points[] = {{"Button_TimePoints", 0}, {"Button_ScenePoints", 1}};
+    for (const auto& [list, battle] : points) {
+        const auto dropdown = [&list] { return Sight::FindVisible(list)->Get<GM::ZellDropdown>(); };
+        const auto caption = [&] { return dropdown()->CaptionText()->GetText(); };
+        Play("click " + list + "\nclick " + list + "/Viewport/Rows/*2\nstep 5");
+        const std::string chosen = dropdown()->Options().at(2).text;
+        EXPECT_EQ(caption(), chosen);
 
-    Play("click Button_PlayOrPause\nstep 2");
-    EXPECT_NEAR(Timeline().Time(), left + 2, 0.4);
+        Play("click Button_RestoreScene\nwait sceneList/Button_Back");
+        WaitForDownload(battle);
+        app.visitor.Step(0.2F);
+        const double left = Timeline().Time();
+        Play("click scenesBtns/Battle" + std::to_string(battle) +
+             "\nclick Button_Hide\nclick MainPanel/Button_Return\nwait Button_RestoreScene\nstep 3");
+        EXPECT_NEAR(Timeline().Time(), left, 0.3) << chosen;
+        EXPECT_EQ(caption(), dropdown()->Options().at(0).text) << "the lists are filled anew";
+
+        Play("click Button_PlayOrPause\nstep 2");
+        EXPECT_NEAR(Timeline().Time(), left + 2, 0.4) << chosen;
+    }
 }
 
 TEST_F(BattleJourney, ADragTurnsTheViewWithinItsLimitsAndOnlyATapOpensAHotspot) {

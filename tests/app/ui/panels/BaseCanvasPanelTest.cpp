@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
+#include "framework/host/EventComp.h"
 #include "tests/app/ui/panels/PanelsTest.h"
 
 namespace GM {
@@ -38,6 +39,34 @@ TEST_F(BaseCanvasPanelTest, ACloseDuringTheFadeInTurnsRoundAndClosesOnce) {
     StepSeconds(0.2F);
     EXPECT_FALSE(panel.Available());
     panel.Close(true, {});
+}
+
+TEST_F(BaseCanvasPanelTest, OnlyTheShortCloseStandsThePanelInForANoneSender) {
+    auto heard = std::make_shared<std::vector<Base::UserData>>();
+    GameFacade::Event()->Register(ZellFramework::MsgEvent::UI::CloseUIComplete,
+                                  [heard](Base::Object*, const ZellFramework::CloseUIPanelCompleteEventArgs& e) {
+                                      heard->push_back(e.UserData);
+                                  });
+    enum class Heard { Panel, Sender, None };
+    const Base::UserData sender(GameFacade::UI().Get());
+    const std::pair<void (*)(BaseCanvasPanel&, const Base::UserData&), Heard> cases[] = {
+        {[](BaseCanvasPanel& panel, const Base::UserData&) { panel.Close(); }, Heard::Panel},
+        {[](BaseCanvasPanel& panel, const Base::UserData& given) { panel.Close(given); }, Heard::Sender},
+        {[](BaseCanvasPanel& panel, const Base::UserData&) { panel.Close(true, {}); }, Heard::None},
+        {[](BaseCanvasPanel& panel, const Base::UserData&) { panel.Close(false, {}); }, Heard::None},
+        {[](BaseCanvasPanel& panel, const Base::UserData& given) { panel.Close(true, given); }, Heard::Sender},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        BaseCanvasPanel& panel = OpenJson(R"({"components": {"BaseCanvasPanel": {}}})");
+        const auto [close, expected] = cases[i];
+        close(panel, sender);
+        Step();
+        ASSERT_EQ(heard->size(), i + 1);
+        const Base::UserData wanted = expected == Heard::Panel    ? Base::UserData(&panel)
+                                      : expected == Heard::Sender ? sender
+                                                                  : Base::UserData();
+        EXPECT_EQ(heard->back(), wanted) << "case " << i;
+    }
 }
 
 TEST_F(BaseCanvasPanelTest, AMediaPlayerIgnoresTheFadesOfItsTemplate) {

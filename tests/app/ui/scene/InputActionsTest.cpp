@@ -64,14 +64,17 @@ TEST_F(InputActionsTest, TheManagerSeesATapThatBeginsAndEndsWithinAFrame) {
 }
 
 TEST_F(InputActionsTest, KeyBindingsAreOffInAnInstalledApp) {
-    auto* tool = Spawn(R"({"components": {"KeyboardTool": {"keyboardEvents": [{"m_key": "F5"}]}}})")
-                     ->Get<ZellStage::Runtime::KeyboardTool>();
+    SceneObject* object = Spawn(R"({"components": {"KeyboardTool": {"keyboardEvents": [
+        {"m_key": "F5", "m_OnClick": [{"target": "Note"}]}]}},
+        "children": [{"name": "Note", "active": false}]})");
+    auto* tool = object->Get<ZellStage::Runtime::KeyboardTool>();
     tool->keyboardEvents.at(0).onClick->Add([&] { heard += "F5"; });
     Send({KeyEvent{Key::F5}, KeyEvent{Key::F5, false}});
     EXPECT_EQ(heard, "");
     tool->SetEnabled(true);
     Send({KeyEvent{Key::F5}});
     EXPECT_EQ(heard, "F5");
+    EXPECT_TRUE(object->Find("Note")->IsActiveSelf()) << "the layout's own wiring";
 }
 
 } // namespace

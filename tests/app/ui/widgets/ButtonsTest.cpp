@@ -101,9 +101,14 @@ TEST_F(ButtonsTest, TheDropdownKeepsItsChoiceUntilItIsFilledAgain) {
     fill({"D", "E", "F"});
     EXPECT_EQ(rows(), "DEF");
     EXPECT_EQ(dropdown.CaptionText()->GetText(), "D");
+    visitor.Click(object);
+    visitor.Click(*list.Find("Rows")->Child(2));
     dropdown.OnExit();
     EXPECT_EQ(rows() + dropdown.CaptionText()->GetText(), "");
     EXPECT_EQ(list.Get<Engine::UI::RectTransform>()->Size().y, 0);
+    EXPECT_EQ(dropdown.Value(), 1) << "leaving keeps the choice";
+    dropdown.ClearOptions();
+    EXPECT_EQ(dropdown.Value(), 0) << "emptying rows that were dropped makes them again";
 }
 
 TEST_F(ButtonsTest, TheExtendedDropdownMayReportTheSameItemAgain) {
@@ -152,7 +157,7 @@ TEST_F(ButtonsTest, ACommonButtonFadesWithThePointer) {
         {Button{.down = false, .position = on}, 0.7F},
         {Button{.position = on}, 0.6F},
         {Engine::MouseMoveEvent{off}, 1},
-        {Button{.down = false, .position = off}, 1},
+        {Button{.down = false, .position = off}, 0.7F},
     };
     for (const auto& [event, alpha] : steps) {
         visitor.Send(event);
