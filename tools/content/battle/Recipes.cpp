@@ -99,8 +99,9 @@ Diorama Xinxu() {
                    0.5f * InTrench(p, kTrench);
         },
         [](vec2 p) { return Soil(p, 0x6C8A48, 0xA8A45C, 0xB99A6C, OnRoad(p) + InTrench(p, kTrench)); });
-    // Looking a little left of the pass, so that the hilltop's marker stands clear of the way back in the corner.
-    scene.View({-7, -22}, 5, {-1, 2}, Free, Facing(Point, 40), {-4.5f, -10});
+    // Looking left of the pass, so that the hilltop's marker stands clear of the way back and of the left edge of a
+    // 4:3 screen.
+    scene.View({-7, -22}, 5, {-3.5f, 2}, Free, Facing(Point, 40), {-4.5f, -10});
     scene.Hotspot("Road", "公路隘口", {1, 2}, 2.2f, 7);
     scene.View({-28, 4}, 4, {-20, 11}, Limited, Facing(Point, 20), {-23, 8});
     scene.Hotspot("Hilltop", "山头阵地", {-20, 11}, 2, 7);
@@ -141,11 +142,14 @@ Diorama Guanghuapu() {
             const vec4 field = Soil(glm::floor(plot) * 37.0f, 0xA8A050, 0xD9B868, 0x6F8046, bank);
             return glm::mix(field, Rgb(0xA98A62), std::max(OnRoad(p), InTrench(p, kTrench)));
         });
-    scene.View({-5, -20}, 5, {11, 6}, Free, Facing(Point, -30), {3.5f, -7});
+    // Turned far enough from the mound that its marker is off the side of a 20:9 screen, not cut by its edge.
+    scene.View({-5, -20}, 5, {15, 6}, Free, Facing(Point, -30), {3.5f, -7});
     scene.Hotspot("Village", "光华铺村", {14, 8}, 5, 18);
-    scene.View({-12, 28}, 3, {-20, 22}, Limited, Facing(Point, 0), {-19, 20});
+    // Left of the mound, so that the bugler's marker far to the left is well inside a 16:9 screen.
+    scene.View({-12, 28}, 3, {-18.6f, 20.5f}, Limited, Facing(Point, 0), {-19, 20});
     scene.Hotspot("TenthRegiment", "第10团阵地", {-20, 22}, 2, 6);
-    scene.View({-24, -18.5f}, 2.4f, {-19, -14}, Free, Facing(Stand, 80), {-20.5f, -12});
+    // Just left of the bugler, so that both the village and the mound are wholly on a 4:3 screen.
+    scene.View({-24, -18.5f}, 2.4f, {-19.8f, -13.3f}, Free, Facing(Stand, 80), {-20.5f, -12});
     scene.Hotspot("Bugler", "司号员", {-19, -14}, 2, 2.6f);
     ManTrench(scene, kTrench);
     MarchUpRoad(scene, -9, 10);
@@ -183,14 +187,16 @@ Diorama Jiaoshanpu() {
         [](vec2 p) { return Soil(p, 0x566E44, 0x8A7C4E, 0xB07A54, OnRoad(p) + InTrench(p, kTrench)); });
     scene.View({3, -16}, 5, {2, 10}, Free, Facing(Point, -40), {4, -3});
     scene.Hotspot("Highway", "桂黄公路", {2, 10}, 2.2f, 8);
-    scene.View({29, 1}, 4.5f, {21, 7}, Limited, Facing(Point, -20), {23, 4});
+    // The shelter off the side of a 20:9 screen, not cut by its edge.
+    scene.View({29, 1}, 4.5f, {21.5f, 7.6f}, Limited, Facing(Point, -20), {23, 4});
     scene.Hotspot("Pines", "松林阵地", {21, 7}, 2, 9);
     scene.View({-10, -23}, 2, {-18, -13}, Free, Facing(Point, 100), {-17.5f, -17});
     scene.Hotspot("Shelter", "防空掩体", {-18, -13}, 2.1f, 5.5f);
     ManTrench(scene, kTrench);
-    // The wood that names the position stands round the line, near enough to be on its hotspot's page.
+    // The wood that names the position stands round the line, near enough to be on its hotspot's page, and clear of
+    // the way from the line to the highway.
     for (const glm::vec3 pine :
-         {glm::vec3(13.5f, 8, 1), glm::vec3(15, 12.5f, 1.15f), glm::vec3(18.5f, 14, 0.9f), glm::vec3(24, 13.5f, 1.1f),
+         {glm::vec3(14, 10.5f, 1), glm::vec3(15, 12.5f, 1.15f), glm::vec3(18.5f, 14, 0.9f), glm::vec3(24, 13.5f, 1.1f),
           glm::vec3(27.5f, 12, 0.95f), glm::vec3(29.5f, 9.5f, 1.05f)}) {
         scene.Put(Pine().Scale(pine.z), {pine.x, pine.y}, 40 * pine.x);
     }
@@ -264,7 +270,8 @@ Diorama Rearguard() {
         [](vec2 p) { return Soil(p, 0x55684E, 0x7E8064, 0xA8987A, OnRoad(p) + Near(glm::distance(p, kFire), 5)); });
     scene.View({-12, -11.5f}, 2.2f, kFire, Free, Facing(Stand, 150), {-11.5f, 0});
     scene.Hotspot("Fujian", "闽西子弟", kFire, 1.6f, 4);
-    scene.View({22, 0}, 3.2f, kLookout, Limited, Facing(Stand, -60), {20.5f, 4.5f});
+    // Just right of the lookout, so that the camp fire's marker is off the side of a 20:9 screen, not cut by it.
+    scene.View({22, 0}, 3.2f, {17.8f, 4.8f}, Limited, Facing(Stand, -60), {20.5f, 4.5f});
     scene.Hotspot("Commander", "陈树湘", kLookout, 2.1f, 2.8f);
     scene.View({-3, 9}, 3, {4, 25}, Free, Facing(Point, 40), {-0.5f, 17});
     scene.Hotspot("Breakout", "突围山路", {4, 25}, 2.2f, 6);

@@ -1,4 +1,5 @@
 #include "app/battle/Types.h"
+#include "app/battle/panels/BattlePanel.h"
 #include "app/battle/scene/BaseBattleController.h"
 #include "app/ui/Types.h"
 #include "base/Format.h"
@@ -7,6 +8,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/support/EngineTest.h"
 
 #include <iostream>
@@ -15,6 +17,7 @@ namespace GM {
 namespace {
 
 using Engine::Bitmap;
+using Engine::Rect;
 using Engine::SceneObject;
 
 constexpr int kBattles = 5;
@@ -28,36 +31,47 @@ enum class Part { Ring, Title };
 
 /// Where a part of a marker shows in one picture.
 struct Seen {
-    float share = 0; ///< Of its pixels, those that nothing in the scene hides; 0 when it is out of the picture.
-    int height = 0;  ///< Of all its pixels, hidden or not.
+    float share = 0;  ///< Of its pixels, those that nothing in the scene hides; 0 when it is out of the picture.
+    int height = 0;   ///< Of all its pixels, hidden or not.
+    Rect box;         ///< Round all its pixels, in screen pixels; empty when it is out of the picture.
+    bool cut = false; ///< It runs into an edge of the picture, and so goes on beyond it.
 };
 
-/// Every view point of every battle as it ships, at 1280x720, turned towards each marker in turn. Each part of a marker
-/// is measured in real pixels: drawn alone on the sky to find all its pixels, and then in the scene to find those that
+/// A screen shape that visitors have, 720 lines high.
+struct Shape {
+    int width = 0;
+    const char* name = "";
+};
+constexpr int kLines = 720;
+
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.width << "x" << kLines;
+}
+
+/// A battle's scene as it ships, its markers at their smallest or largest pulse, and pictures of one part of a marker
+/// measured in real pixels: drawn alone on the sky to find all its pixels, and then in the scene to find those that
 /// show.
-class HotspotMarkerTest : public Testing::EngineTest, public testing::WithParamInterface<int> {
+class MarkerScene : public Testing::EngineTest {
 protected:
-    HotspotMarkerTest() {
+    explicit MarkerScene(int width) {
         Engine::RegisterTypes();
         RegisterUITypes();
         RegisterBattleTypes();
         MountContent();
-        Engine::Screen::SetSize(1280, 720);
+        Engine::Screen::SetSize(width, kLines);
     }
 
-    void Open(int battle) {
+    void Open(int battle, float pulse) {
         Engine::Scenes::LoadNow(Base::Format("Assets/GameMain/Scenes/Battle100{0}.scene", battle + 1));
         controller = Engine::Scenes::FindComponent<BaseBattleController>();
         ASSERT_NE(controller, nullptr);
         controller->Init();
         SceneObject& root = controller->Owner().Parent()->Require("Hotspots");
-        markers.clear();
         for (int i = 0; i < root.ChildCount(); ++i) {
             SceneObject* marker = root.Child(i);
-            // At the smallest of its pulse, which is the least that the visitor gets.
             SceneObject& ring = marker->Require("Face/Ring");
             ring.Require<Engine::ClipPlayer>()->SetEnabled(false);
-            ring.SetLocalScale(Engine::Vec3(0.9F));
+            ring.SetLocalScale(Engine::Vec3(pulse));
             markers.push_back(marker);
         }
         for (int i = 0; i < controller->Owner().Parent()->ChildCount(); ++i) {
@@ -68,13 +82,30 @@ protected:
         }
     }
 
-    /// As a visitor who has turned towards the marker.
-    void LookAt(int view, const SceneObject& marker) {
-        controller->ChangeCameraPosition(view);
-        controller->Owner().Require("Eye").LookAt(marker.Require("Face").Position());
-        Step(3, Engine::Drawing::Skipped);
+    /// Both parts of one marker as the camera now sees them.
+    std::array<Seen, 2> Measure(const SceneObject* marker) {
+        ShowScenery(false);
+        Show(nullptr, std::nullopt);
+        const Bitmap bare = Capture();
+        ShowScenery(true);
+        const Bitmap sceneBare = Capture();
+        std::array<Seen, 2> parts;
+        for (const Part part : {Part::Ring, Part::Title}) {
+            Show(marker, part);
+            const Bitmap sceneWith = Capture();
+            ShowScenery(false);
+            const Bitmap alone = Capture();
+            ShowScenery(true);
+            parts[static_cast<int>(part)] = Compare(bare, alone, sceneBare, sceneWith);
+        }
+        Show(nullptr, std::nullopt);
+        return parts;
     }
 
+    BaseBattleController* controller = nullptr;
+    std::vector<SceneObject*> markers;
+
+private:
     void Show(const SceneObject* marker, std::optional<Part> part) {
         for (SceneObject* each : markers) {
             each->Require("Face/Ring").SetActive(each == marker && part == Part::Ring);
@@ -90,56 +121,57 @@ protected:
     static Bitmap Capture() { return Engine::Use<Engine::Graphics>().CaptureScreen(); }
 
     /// Compares pictures that differ only by one part of a marker.
-    static Seen Measure(const Bitmap& bare, const Bitmap& alone, const Bitmap& sceneBare, const Bitmap& sceneWith) {
+    static Seen Compare(const Bitmap& bare, const Bitmap& alone, const Bitmap& sceneBare, const Bitmap& sceneWith) {
         const auto differs = [](Engine::Pixel a, Engine::Pixel b) {
             return glm::any(glm::greaterThan(glm::abs(glm::ivec3(a) - glm::ivec3(b)), glm::ivec3(6)));
         };
         int all = 0;
         int shown = 0;
-        int low = bare.Height();
-        int high = -1;
-        Seen seen;
+        glm::ivec2 low(bare.Width(), bare.Height());
+        glm::ivec2 high(-1);
         for (int y = 0; y < bare.Height(); ++y) {
             for (int x = 0; x < bare.Width(); ++x) {
                 if (differs(bare.At(x, y), alone.At(x, y))) {
                     ++all;
                     shown += differs(sceneBare.At(x, y), sceneWith.At(x, y)) ? 1 : 0;
-                    low = std::min(low, y);
-                    high = std::max(high, y);
+                    low = glm::min(low, glm::ivec2(x, y));
+                    high = glm::max(high, glm::ivec2(x, y));
                 }
             }
         }
-        seen.share = all > 0 ? static_cast<float>(shown) / static_cast<float>(all) : 0;
-        seen.height = high - low + 1;
+        Seen seen;
+        if (all == 0) {
+            return seen;
+        }
+        seen.share = static_cast<float>(shown) / static_cast<float>(all);
+        seen.height = high.y - low.y + 1;
+        seen.box = Rect::FromMinMax(low, high + 1);
+        seen.cut = low.x == 0 || low.y == 0 || high.x == bare.Width() - 1 || high.y == bare.Height() - 1;
         return seen;
     }
 
-    BaseBattleController* controller = nullptr;
-    std::vector<SceneObject*> markers;
     std::vector<SceneObject*> scenery;
 };
 
+/// Every view point, turned towards each marker in turn, at 1280x720.
+class HotspotMarkerTest : public MarkerScene, public testing::WithParamInterface<int> {
+protected:
+    HotspotMarkerTest() : MarkerScene(1280) {}
+
+    /// As a visitor who has turned towards the marker.
+    void LookAt(int view, const SceneObject& marker) {
+        controller->ChangeCameraPosition(view);
+        controller->Owner().Require("Eye").LookAt(marker.Require("Face").Position());
+        Step(3, Engine::Drawing::Skipped);
+    }
+};
+
 TEST_P(HotspotMarkerTest, FromEveryViewPointEachMarkerIsReadableAndShowsWithItsTitle) {
-    Open(GetParam());
+    Open(GetParam(), 0.9F); // At the smallest of its pulse, which is the least that the visitor gets.
     for (int view = 0; view < controller->ViewPointCount(); ++view) {
         for (SceneObject* marker : markers) {
             LookAt(view, *marker);
-            ShowScenery(false);
-            Show(nullptr, std::nullopt);
-            const Bitmap bare = Capture();
-            ShowScenery(true);
-            const Bitmap sceneBare = Capture();
-            std::array<Seen, 2> parts;
-            for (const Part part : {Part::Ring, Part::Title}) {
-                Show(marker, part);
-                const Bitmap sceneWith = Capture();
-                ShowScenery(false);
-                const Bitmap alone = Capture();
-                ShowScenery(true);
-                parts[static_cast<int>(part)] = Measure(bare, alone, sceneBare, sceneWith);
-            }
-            Show(nullptr, std::nullopt);
-            const auto [ring, title] = parts;
+            const auto [ring, title] = Measure(marker);
             const std::string where =
                 Base::Format("view point {0}, {1}: ring {2} px, {3}% seen; title {4} px, {5}% seen", view + 1,
                              marker->Name(), ring.height, Percent(ring.share), title.height, Percent(title.share));
@@ -157,6 +189,73 @@ TEST_P(HotspotMarkerTest, FromEveryViewPointEachMarkerIsReadableAndShowsWithItsT
 }
 
 INSTANTIATE_TEST_SUITE_P(Battles, HotspotMarkerTest, testing::Range(0, kBattles));
+
+/// Every view point as it first faces, at each shape of screen, with the battle's panel over the scene.
+class HotspotFramingTest : public MarkerScene, public testing::WithParamInterface<std::tuple<int, Shape>> {
+protected:
+    HotspotFramingTest() : MarkerScene(std::get<Shape>(GetParam()).width) {}
+
+    /// The buttons over the scene, and the return button's caption, where the panel puts them on this screen.
+    std::vector<std::pair<std::string, Rect>> Buttons() {
+        SceneObject* screen = Spawn(R"({"template": "Assets/GameMain/UI/Common/Screen.template", "children": [
+            {"name": "Panel", "template": "Assets/GameMain/UI/BattlePanel.template"}]})");
+        auto* panel = screen->Require<BattlePanel>("Panel");
+        panel->InitCameraPoints(controller->ViewPointCount());
+        Step(2);
+        SceneObject& main = screen->Require("Panel/SafeArea/MainPanel");
+        std::vector<std::pair<std::string, Rect>> buttons;
+        const auto add = [&](SceneObject& button, const std::string& name) {
+            buttons.emplace_back(name, button.Require<Engine::UI::RectTransform>()->ScreenRect());
+        };
+        for (const char* name :
+             {"Button_Return", "Button_Return/Text", "Button_OpenTip", "Button_OpenIntroduce", "Button_PlayOrPause"}) {
+            add(main.Require(name), name);
+        }
+        SceneObject& points = main.Require("points");
+        for (int i = 0; i < points.ChildCount(); ++i) {
+            if (points.Child(i)->IsActive()) {
+                add(*points.Child(i), Base::Format("view point button {0}", buttons.size() - 4));
+            }
+        }
+        Engine::DestroyImmediate(screen);
+        Step();
+        return buttons;
+    }
+};
+
+TEST_P(HotspotFramingTest, AMarkerInViewIsWhollyOnTheScreenAndClearOfItsButtons) {
+    Open(std::get<int>(GetParam()), 1.05F); // At the largest of its pulse.
+    const std::vector<std::pair<std::string, Rect>> buttons = Buttons();
+    for (int view = 0; view < controller->ViewPointCount(); ++view) {
+        controller->ChangeCameraPosition(view);
+        Step(3, Engine::Drawing::Skipped);
+        for (SceneObject* marker : markers) {
+            const auto [ring, title] = Measure(marker);
+            if (ring.share < 0.5F && title.share < 0.5F) {
+                continue; // Out of the picture, or hidden by the scene.
+            }
+            const Rect whole = ring.box.IsEmpty() || title.box.IsEmpty()
+                                   ? (ring.box.IsEmpty() ? title.box : ring.box)
+                                   : Rect::FromMinMax(glm::min(ring.box.Min(), title.box.Min()),
+                                                      glm::max(ring.box.Max(), title.box.Max()));
+            const std::string where = Base::Format("view point {0}, {1}: from ({2}, {3}) to ({4}, {5})", view + 1,
+                                                   marker->Name(), whole.x, whole.y, whole.Max().x, whole.Max().y);
+            SCOPED_TRACE(where);
+            EXPECT_FALSE(ring.box.IsEmpty() || title.box.IsEmpty() || ring.cut || title.cut) << "partly off the screen";
+            for (const auto& [name, button] : buttons) {
+                EXPECT_TRUE(whole.Intersection(button).IsEmpty()) << "under " << name;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Battles, HotspotFramingTest,
+                         testing::Combine(testing::Range(0, kBattles),
+                                          testing::Values(Shape{1280, "16x9"}, Shape{1600, "20x9"}, Shape{960, "4x3"})),
+                         [](const auto& shown) {
+                             return Base::Format("Battle{0}_{1}", std::get<int>(shown.param) + 1,
+                                                 std::get<Shape>(shown.param).name);
+                         });
 
 } // namespace
 } // namespace GM
