@@ -87,8 +87,9 @@ TEST_F(ReleaseTest, AChangedFileReachesAVisitor) {
     app.Quit();
 
     for (const std::string& line : wholeLog.TakeLines()) {
-        EXPECT_THAT(line, Not(testing::AnyOf(HasSubstr("development-key"), HasSubstr("\"sign\""),
-                                             HasSubstr("\"token\""), testing::ContainsRegex("[0-9A-Fa-f]{64}"))));
+        EXPECT_THAT(line,
+                    Not(testing::AnyOf(HasSubstr("development-key"), HasSubstr("publisher-key"), HasSubstr("\"sign\""),
+                                       HasSubstr("\"token\""), testing::ContainsRegex("[0-9A-Fa-f]{64}"))));
     }
 }
 
