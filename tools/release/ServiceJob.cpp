@@ -66,6 +66,9 @@ void ServiceJob::OnWebRequestFailure(Base::Object* /*sender*/, const WebRequestF
 }
 
 void ServiceJob::Fail(const std::string& error) {
+    if (m_HasEnded) {
+        return; // Its end was told and logged: uploads dropped with the first failure would only repeat it.
+    }
     ZellDebug::LogError("{0}", error);
     End(error);
 }

@@ -35,6 +35,7 @@ protected:
                            std::string_view errorFormat, ReplyHandler handler);
 
     void Succeed() { End({}); }
+    /// Logs the error and ends the job, unless it has ended already.
     void Fail(const std::string& error);
 
 private:
