@@ -32,8 +32,29 @@ install_packages() {
     ((${#missing[@]})) || return 0
 
     say "Installing ${#missing[@]} packages"
-    as_root apt-get update >&2
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
+    update_package_lists
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$apt_lock_wait" install -y \
+        --no-install-recommends "${missing[@]}" >&2
+}
+
+# Another apt at work (an upgrade, a second set-up) holds its locks for a while: wait up to five minutes for them.
+apt_lock_wait=300
+
+# apt waits for the dpkg lock when told to, but "apt-get update" gives up on the lists' lock at once, so that is tried
+# again while another apt holds it.
+update_package_lists() {
+    local log waited=0
+    log=$(mktemp)
+    until as_root apt-get update 2>&1 | tee "$log" >&2; do
+        if ! grep -q "Could not get lock" "$log" || ((waited >= apt_lock_wait)); then
+            rm -f "$log"
+            return 1
+        fi
+        ((waited)) || say "Waiting for another apt to finish"
+        sleep 5
+        ((waited += 5))
+    done
+    rm -f "$log"
 }
 
 # The update's tests and benchmark run an nginx of their own. Debian's package is unpacked into build/ and not installed,
@@ -45,7 +66,7 @@ fetch_nginx() {
     # Run by root, apt fetches as its sandbox user, who may not reach a checkout in a private home such as /root; apt then
     # warns and fetches as root after all. Fetching as root from the start does the same without the warning.
     download_nginx() { apt-get -o APT::Sandbox::User=root download nginx; }
-    (cd build/nginx && { download_nginx || { as_root apt-get update && download_nginx; }; } >&2 && dpkg -x nginx_*.deb .) ||
+    (cd build/nginx && { download_nginx || { update_package_lists && download_nginx; }; } >&2 && dpkg -x nginx_*.deb .) ||
         say "No nginx: what needs it is skipped"
 }
 

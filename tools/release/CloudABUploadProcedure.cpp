@@ -14,7 +14,7 @@ void ConfigureUploader(const CustomInfo& config) {
     CloudUploader& uploader = CloudUploader::Instance();
     uploader.SetUploadURL(config.CloudUploadUrl);
     uploader.SetDefaultTokenURL(ABComp::GetCloudTokenUrl());
-    uploader.SetAccount({config.ProgramName, [key = config.ProgramKey](WebRequestExtension::Parameters members) {
+    uploader.SetAccount({config.ProgramName, [key = config.PublisherKey](WebRequestExtension::Parameters members) {
                              return WebRequestExtension::SignedBody(std::move(members), key);
                          }});
 }

@@ -130,8 +130,8 @@ void Publication::UploadVersionPath(const std::string& cloudDownloadPath) {
         ZellDebug::Info("平台'{0}' 的版本信息地址上传服务器 成功:{1}", Platform(), ReadReply(reply));
         Succeed();
     };
-    const std::string sent = PostSigned(ABComp::UploadVersionJsonUrl(), {{"config_json", cloudDownloadPath}},
-                                        "上传版本信息表的地址失败:{0}", onReply);
+    const std::string sent = PostSigned(ABComp::UploadVersionJsonUrl(), Signer::Publisher,
+                                        {{"config_json", cloudDownloadPath}}, "上传版本信息表的地址失败:{0}", onReply);
     ZellDebug::Info("上传版本信息------{0}", sent);
 }
 

@@ -16,7 +16,7 @@ void ServerStateFetch::Start() {
     const std::string address = config.ServiceUrl(config.GetVersionUrl);
     try {
         const std::string sent =
-            PostSigned(address, {}, kError, std::bind_front(&ServerStateFetch::OnVersionAddress, this));
+            PostSigned(address, Signer::App, {}, kError, std::bind_front(&ServerStateFetch::OnVersionAddress, this));
         ZellDebug::Log("网络请求 '{0}',发送：{1} ", address, sent);
     } catch (const std::exception& error) {
         Fail(Base::Format(kError, error, Platform()));

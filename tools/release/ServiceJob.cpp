@@ -31,14 +31,15 @@ void ServiceJob::Get(const std::string& address, std::string_view errorFormat, R
     m_OnReply = std::move(handler);
 }
 
-std::string ServiceJob::PostSigned(const std::string& address, Parameters members, std::string_view errorFormat,
-                                   ReplyHandler handler) {
+std::string ServiceJob::PostSigned(const std::string& address, Signer signer, Parameters members,
+                                   std::string_view errorFormat, ReplyHandler handler) {
     const CustomInfo& config = *GameFacade::CustomData()->Config();
     members.insert({{"nonceStr", "xxxx"},
                     {"platform", (UsesTestPath() ? "Test_" : "") + m_Platform},
                     {"program_name", config.ProgramName}});
-    m_RequestId = GameFacade::WebRequest()->AddWebRequest(RequireWebAddress(address),
-                                                          SignedBody(members, config.ProgramKey), this);
+    m_RequestId = GameFacade::WebRequest()->AddWebRequest(
+        RequireWebAddress(address),
+        SignedBody(members, signer == Signer::App ? config.ProgramKey : config.PublisherKey), this);
     m_ErrorFormat = errorFormat;
     m_OnReply = std::move(handler);
     // The nonce is constant, so anyone who read the signature could send the request again.
@@ -65,6 +66,9 @@ void ServiceJob::OnWebRequestFailure(Base::Object* /*sender*/, const WebRequestF
 }
 
 void ServiceJob::Fail(const std::string& error) {
+    if (m_HasEnded) {
+        return; // Its end was told and logged: uploads dropped with the first failure would only repeat it.
+    }
     ZellDebug::LogError("{0}", error);
     End(error);
 }

@@ -28,11 +28,14 @@ protected:
     /// One request at a time. An empty reply, or an exception from the handler, fails the job with `errorFormat`,
     /// in which {0} is the reason and {1} the platform.
     void Get(const std::string& address, std::string_view errorFormat, ReplyHandler handler);
+    /// Whose key signs a request: reading is the app's, registering a version the publisher's.
+    enum class Signer { App, Publisher };
     /// Adds the members that every version request has, and the signature. Returns the JSON without that, for the log.
-    std::string PostSigned(const std::string& address, WebRequestExtension::Parameters members,
+    std::string PostSigned(const std::string& address, Signer signer, WebRequestExtension::Parameters members,
                            std::string_view errorFormat, ReplyHandler handler);
 
     void Succeed() { End({}); }
+    /// Logs the error and ends the job, unless it has ended already.
     void Fail(const std::string& error);
 
 private:

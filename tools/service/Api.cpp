@@ -21,6 +21,8 @@ constexpr int kBadToken = 401;
 constexpr int kNotFound = 404;
 constexpr int kBadSignature = 995;
 constexpr std::int64_t kTokenSeconds = 3600;
+/// The most that the key or the token of an upload form may take.
+constexpr std::size_t kMaxField = 4096;
 constexpr std::string_view kVersionFileSuffix = "Version.txt";
 
 std::string Dump(const Json& json) {
@@ -73,23 +75,29 @@ Options Options::ForApp(std::string_view configText, fs::path folder) {
 Api::Api(const Options& options) : m_Options(options), m_Store(options.folder), m_HomePage(options.homePage) {}
 
 Reply Api::Call(std::string_view path, std::string_view body) {
-    static const std::map<std::string_view, Json (Api::*)(const Parameters&)> kEndpoints = {
-        {"/api/web-version", &Api::WebVersion},
-        {"/api/version", &Api::Version},
-        {"/api/register-version", &Api::RegisterVersion},
-        {"/api/drum-serial-number", &Api::SerialNumber},
-        {"/common/publicfunc/getCloudUploadInfo", &Api::UploadToken},
+    enum class Signer { App, Publisher };
+    static const std::map<std::string_view, std::pair<Endpoint, Signer>> kEndpoints = {
+        {"/api/web-version", {&Api::WebVersion, Signer::App}},
+        {"/api/version", {&Api::Version, Signer::App}},
+        {"/api/register-version", {&Api::RegisterVersion, Signer::Publisher}},
+        {"/api/drum-serial-number", {&Api::SerialNumber, Signer::App}},
+        {"/common/publicfunc/getCloudUploadInfo", {&Api::UploadToken, Signer::Publisher}},
     };
     const auto endpoint = kEndpoints.find(path);
     if (endpoint == kEndpoints.end()) {
         return Refusal(kNotFound, "no such endpoint");
     }
+    const auto [answer, signer] = endpoint->second;
     try {
         const Parameters parameters = ParseParameters(body);
-        if (!IsSigned(parameters, m_Options.key)) {
+        if (signer == Signer::Publisher &&
+            (m_Options.publisherKey.empty() || !IsSigned(parameters, m_Options.publisherKey))) {
+            return Envelope(kBadSignature, nullptr, "only the publisher's key signs this");
+        }
+        if (signer == Signer::App && !IsSigned(parameters, m_Options.key)) {
             return Envelope(kBadSignature, nullptr, "the signature is wrong");
         }
-        return Envelope(kSuccess, (this->*endpoint->second)(parameters), "ok");
+        return Envelope(kSuccess, (this->*answer)(parameters), "ok");
     } catch (const std::exception& error) {
         return Envelope(kBadRequest, nullptr, error.what());
     }
@@ -129,7 +137,7 @@ Json Api::UploadToken(const Parameters& parameters) {
         throw Base::Error(fmt::format("'{}' is not a folder of the storage", path));
     }
     return {{"result", 1},
-            {"token", MakeUploadToken(key, std::time(nullptr) + kTokenSeconds, m_Options.key)},
+            {"token", MakeUploadToken(key, std::time(nullptr) + kTokenSeconds, m_Options.publisherKey)},
             {"key", key},
             {"download_url", AddressOf(key)}};
 }
@@ -138,17 +146,59 @@ Json Api::SerialNumber(const Parameters& /*parameters*/) {
     return {{"sn", m_Store.NextSerialNumber()}};
 }
 
-Reply Api::Upload(std::string_view contentType, std::string_view body) const {
-    try {
-        auto parts = ParseMultipart(contentType, body);
-        if (!IsValidUploadToken(parts["token"], parts["key"], std::time(nullptr), m_Options.key)) {
-            return Refusal(kBadToken, "the token is not valid for this key");
+Reply Api::Upload(std::string_view contentType, const BodyReader& read) const {
+    std::map<std::string, std::string, std::less<>> fields;
+    std::string part;
+    std::unique_ptr<Store::Incoming> file;
+    std::optional<Reply> refusal;
+    const auto refuse = [&refusal](int status, std::string_view why) {
+        refusal = Refusal(status, why);
+        return false;
+    };
+    const auto begin = [&](std::string_view name) {
+        part = name;
+        if (name != "file") {
+            return fields.contains(name) ? refuse(kBadRequest, fmt::format("the form has two '{}'", name)) : true;
         }
-        if (!parts.contains("file")) {
+        if (file != nullptr) {
+            return refuse(kBadRequest, "the form has two files");
+        }
+        if (m_Options.publisherKey.empty() ||
+            !IsValidUploadToken(fields["token"], fields["key"], std::time(nullptr), m_Options.publisherKey)) {
+            return refuse(kBadToken, "the token is not valid for this key");
+        }
+        file = m_Store.Receive(fields["key"]);
+        return true;
+    };
+    const auto data = [&](std::string_view bytes) {
+        if (part == "file") {
+            file->Write(bytes);
+            return true;
+        }
+        std::string& value = fields[part];
+        return value.size() + bytes.size() <= kMaxField ? (value += bytes, true)
+                                                        : refuse(kBadRequest, fmt::format("'{}' is too long", part));
+    };
+    try {
+        MultipartReader form(contentType, {.begin = begin, .data = data});
+        const bool whole = read([&](std::string_view piece) {
+            try {
+                return form.Feed(piece);
+            } catch (const std::exception& error) { // Thrown through the HTTP library, it would be lost.
+                return refuse(kBadRequest, error.what());
+            }
+        });
+        if (refusal) {
+            return *refusal;
+        }
+        if (!whole || !form.IsComplete()) {
+            return Refusal(kBadRequest, "the body is cut short or too large");
+        }
+        if (file == nullptr) {
             return Refusal(kBadRequest, "the form has no file");
         }
-        m_Store.Put(std::string(parts["key"]), parts["file"]);
-        return {kSuccess, Dump({{"key", parts["key"]}})};
+        file->Keep();
+        return {kSuccess, Dump({{"key", fields["key"]}})};
     } catch (const std::exception& error) {
         return Refusal(kBadRequest, error.what());
     }

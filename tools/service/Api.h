@@ -6,6 +6,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
+
 namespace Service {
 
 struct Reply {
@@ -25,8 +27,13 @@ public:
 
     /// Answers a signed JSON request with {code, data, msg}.
     [[nodiscard]] Reply Call(std::string_view path, std::string_view body);
-    /// Stores the file of a multipart form {key, token, file}. A refusal is {error}.
-    [[nodiscard]] Reply Upload(std::string_view contentType, std::string_view body) const;
+    /// Hands the body to `take` piece by piece as it arrives, until its end or until `take` returns false. False if
+    /// the body was cut short, or longer than allowed.
+    using BodyReader = std::function<bool(const std::function<bool(std::string_view piece)>& take)>;
+
+    /// Stores the file of a multipart form {key, token, file}, writing it to the disk as it arrives. The token and the
+    /// key, which come before the file, are checked first: a refused form is read no further. A refusal is {error}.
+    [[nodiscard]] Reply Upload(std::string_view contentType, const BodyReader& read) const;
 
     /// The file that a GET of this path gives.
     [[nodiscard]] std::optional<std::filesystem::path> FindFile(std::string_view path) const;
@@ -37,6 +44,7 @@ public:
 
 private:
     using Json = nlohmann::ordered_json;
+    using Endpoint = Json (Api::*)(const Parameters&);
 
     Json WebVersion(const Parameters& parameters);
     Json Version(const Parameters& parameters);

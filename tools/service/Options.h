@@ -21,8 +21,11 @@ struct HomePage {
 struct Options {
     /// Holds the stored files, the registered versions and the last drum serial number. Made if missing.
     std::filesystem::path folder;
-    /// Signs requests and upload tokens.
+    /// Signs what installed apps ask: versions, the home page, drum serial numbers. Every app carries it.
     std::string key;
+    /// Signs what only a publisher may ask, upload tokens and version registrations, and the tokens themselves. Empty:
+    /// nobody can publish. Never the same as `key`.
+    std::string publisherKey;
     std::string host = "127.0.0.1";
     /// 0 takes any free one.
     int port = 0;
@@ -34,7 +37,7 @@ struct Options {
     std::string programName = "lanternvale";
     HomePage homePage;
 
-    /// Options with the key and the program name of the app's configuration text.
+    /// Options with the key and the program name of the app's configuration text, and no publisher's key.
     [[nodiscard]] static Options ForApp(std::string_view configText, std::filesystem::path folder);
 };
 

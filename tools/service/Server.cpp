@@ -3,11 +3,16 @@
 #include "base/Error.h"
 #include "base/Text.h"
 #include "tools/service/Api.h"
+#include "tools/service/ClientStream.h"
 #include "tools/service/FaultPlan.h"
 
 #include <fmt/core.h>
 #include <httplib.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <charconv>
 #include <deque>
 #include <fstream>
 #include <thread>
@@ -18,7 +23,11 @@ namespace {
 using httplib::Request;
 using httplib::Response;
 
-constexpr std::size_t kThreads = 32;
+/// Enough that slow clients are rarely all that there are, as each takes a worker for a few seconds at most.
+constexpr std::size_t kThreads = 64;
+/// How long a connection is kept after its reply, to take the rest of a refused body, so that the client reads the
+/// reply before the connection is reset.
+constexpr auto kLinger = std::chrono::milliseconds(500);
 constexpr std::size_t kMaxBody = std::size_t{512} << 20;
 constexpr std::size_t kMaxCallBody = std::size_t{64} << 10;
 constexpr std::size_t kBlock = std::size_t{256} << 10;
@@ -47,11 +56,71 @@ std::string ContentTypeOf(const std::filesystem::path& file) {
     return type != kTypes.end() ? type->second : "application/octet-stream";
 }
 
+/// The HTTP library's server, on connections that we accept and read, so that a slow client's time is bounded.
+class Http final : public httplib::Server {
+public:
+    [[nodiscard]] socket_t Listening() const { return svr_sock_; }
+
+    /// Takes one request from the connection, replies and closes it.
+    void Serve(socket_t client, const Patience& patience) {
+        ClientStream stream(client, patience);
+        bool closed = false;
+        process_request(stream, true, closed, nullptr);
+        ::shutdown(client, SHUT_WR);
+        Linger(client);
+        ::close(client);
+    }
+
+    /// Makes accept fail, and ends the replies that are being sent.
+    void StopListening() {
+        const socket_t listening = svr_sock_.exchange(INVALID_SOCKET);
+        ::shutdown(listening, SHUT_RDWR);
+        ::close(listening);
+    }
+
+private:
+    static void Linger(socket_t client) {
+        const auto end = std::chrono::steady_clock::now() + kLinger;
+        std::array<char, 4096> ignored{};
+        for (auto left = kLinger; left.count() > 0;
+             left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now())) {
+            pollfd wanted{.fd = client, .events = POLLIN, .revents = 0};
+            if (poll(&wanted, 1, static_cast<int>(left.count())) <= 0 ||
+                recv(client, ignored.data(), ignored.size(), 0) <= 0) {
+                return;
+            }
+        }
+    }
+};
+
 /// Replies with a text, whatever range was asked for.
 void Answer(const Request& request, Response& response, int status, const std::string& text, const char* type) {
     Editable(request).ranges.clear();
     response.status = status;
     response.set_content(text, type);
+}
+
+/// The length that the head gives, or 0.
+std::uint64_t DeclaredLength(const Request& request) {
+    const std::string text = request.get_header_value("Content-Length");
+    std::uint64_t length = 0;
+    std::from_chars(text.data(), text.data() + text.size(), length);
+    return length;
+}
+
+/// Whether the fault puts something else in place of the whole reply.
+bool ReplacesReply(Fault fault) {
+    switch (fault) {
+    case Fault::ErrorPage:
+    case Fault::RangeNotSatisfiable:
+    case Fault::Malformed:
+    case Fault::Empty:
+    case Fault::Silence:
+    case Fault::Reset:
+        return true;
+    default:
+        return false;
+    }
 }
 
 /// Fits the requested range to the file, which the library does not do. False if it lies beyond the end.
@@ -82,6 +151,9 @@ public:
         if (options.key.empty()) {
             throw Base::Error("The service needs a key");
         }
+        if (options.key == options.publisherKey) {
+            throw Base::Error("The publisher's key must differ from the app's, which every installed app carries");
+        }
         Configure();
         const int port = options.port == 0                                 ? m_Http.bind_to_any_port(options.host)
                          : m_Http.bind_to_port(options.host, options.port) ? options.port
@@ -95,16 +167,18 @@ public:
         address = options.publicAddress;
         api.emplace(options);
         // The library listens with a queue of five, and a sixth client at once would wait a second to try again.
-        listen(m_Socket, SOMAXCONN);
-        m_Listener = std::jthread([this] { m_Http.listen_after_bind(); });
-        while (!m_Http.is_running()) { // Stopping it any earlier would have no effect.
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        listen(m_Http.Listening(), SOMAXCONN);
+        // Last, as the pool's threads must be stopped by hand, which a throwing constructor would not do.
+        m_Workers.emplace(kThreads);
+        m_Listener = std::jthread([this] { Accept(); });
     }
 
     ~Impl() {
-        m_Http.stop();
+        m_Stopping = true;
+        m_Http.StopListening();
+        m_Listener.join();
         faults.Clear();
+        m_Workers->shutdown();
     }
 
     std::vector<LoggedRequest> TakeRequests() {
@@ -114,16 +188,23 @@ public:
     }
 
 private:
+    /// One request a connection: an idle connection would hold a worker, and delay stopping.
+    void Accept() {
+        while (!m_Stopping) {
+            const socket_t client = accept4(m_Http.Listening(), nullptr, nullptr, SOCK_CLOEXEC);
+            if (client >= 0) {
+                m_Workers->enqueue([this, client] { m_Http.Serve(client, Patience{}); });
+            } else if (!m_Stopping && errno != EINTR && errno != ECONNABORTED) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10)); // Out of descriptors, for a while.
+            }
+        }
+    }
+
     void Configure() {
-        m_Http.new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kThreads).release(); };
-        m_Http.set_keep_alive_max_count(1); // An idle connection would hold a thread, and delay stopping.
         m_Http.set_tcp_nodelay(true);
-        m_Http.set_read_timeout(std::chrono::seconds(60));
-        m_Http.set_write_timeout(std::chrono::seconds(60));
-        m_Http.set_socket_options([this](socket_t socket) {
+        m_Http.set_socket_options([](socket_t socket) {
             const int on = 1; // Not the library's SO_REUSEPORT, which lets two services share a port unawares.
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-            m_Socket = socket;
         });
         m_Http.set_pre_routing_handler([](const Request& request, Response&) {
             // With the type out of sight, the library leaves the body as it came.
@@ -139,17 +220,38 @@ private:
 
     void Post(const Request& request, Response& response, const httplib::ContentReader& read) {
         const bool isUpload = request.path == Api::kUploadPath;
-        std::string body;
-        const bool whole =
-            read([&body, limit = isUpload ? kMaxBody : kMaxCallBody](const char* data, std::size_t size) {
-                return body.append(data, size).size() <= limit;
-            });
-        if (Spoil(request, response, Note(request, isUpload ? "" : body))) {
+        const std::size_t limit = isUpload ? kMaxBody : kMaxCallBody;
+        // Refused before a byte of the body is taken.
+        if (DeclaredLength(request) > limit) {
+            Note(request, "");
+            Answer(request, response, 413, R"({"error":"the body is too large"})", kJson);
             return;
         }
-        const Reply reply = !whole     ? Reply{400, R"({"error":"the body is cut short or too large"})"}
-                            : isUpload ? api->Upload(request.get_header_value(kSentContentType), body)
-                                       : api->Call(request.path, body);
+        std::size_t length = 0;
+        const Api::BodyReader reader = [&read, &length, limit](const std::function<bool(std::string_view)>& take) {
+            return read([&](const char* data, std::size_t size) {
+                length += size;
+                return length <= limit && take({data, size});
+            });
+        };
+        if (isUpload) {
+            const Fault fault = Note(request, "");
+            if (ReplacesReply(fault)) {
+                reader([](std::string_view) { return true; }); // A spoilt upload is not stored.
+                Spoil(request, response, fault);
+                return;
+            }
+            const Reply reply = api->Upload(request.get_header_value(kSentContentType), reader);
+            Answer(request, response, reply.status, reply.json, kJson);
+            return;
+        }
+        std::string body;
+        const bool whole = reader([&body](std::string_view piece) { return body.append(piece), true; });
+        if (Spoil(request, response, Note(request, body))) {
+            return;
+        }
+        const Reply reply =
+            whole ? api->Call(request.path, body) : Reply{400, R"({"error":"the body is cut short or too large"})"};
         Answer(request, response, reply.status, reply.json, kJson);
     }
 
@@ -238,8 +340,9 @@ private:
 
     std::mutex m_LogMutex;
     std::deque<LoggedRequest> m_Log;
-    httplib::Server m_Http;
-    socket_t m_Socket = -1;
+    Http m_Http;
+    std::optional<httplib::ThreadPool> m_Workers;
+    std::atomic<bool> m_Stopping = false;
     std::jthread m_Listener;
 };
 

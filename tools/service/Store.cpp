@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/File.h"
+#include "tools/service/Signing.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,6 +34,8 @@ std::optional<fs::path> FindInside(const fs::path& folder, std::string_view rela
 
 Store::Store(fs::path folder) : m_Folder(std::move(folder)) {
     fs::create_directories(FilesFolder());
+    fs::remove_all(IncomingFolder());
+    fs::create_directories(IncomingFolder());
     const fs::path file = m_Folder / "state.json";
     if (!fs::exists(file)) {
         return;
@@ -58,6 +61,35 @@ fs::path Store::Prepare(const std::string& key) const {
 void Store::Put(const std::string& key, std::string_view contents) const {
     const std::scoped_lock lock(m_Mutex);
     Base::File::Replace(Prepare(key), contents);
+}
+
+Store::Incoming::Incoming(const Store& store, std::string key)
+    : m_Store(store),
+      m_Key(std::move(key)),
+      m_Path(store.IncomingFolder() / RandomName()),
+      m_File(std::make_unique<Base::FileStream>(m_Path, Base::FileMode::Create)) {}
+
+Store::Incoming::~Incoming() {
+    m_File.reset();
+    if (!m_Kept) {
+        std::error_code ignored; // Nothing else can be done about a file that will not go.
+        fs::remove(m_Path, ignored);
+    }
+}
+
+void Store::Incoming::Keep() {
+    m_File->Sync();
+    m_File.reset();
+    const std::scoped_lock lock(m_Store.m_Mutex);
+    Base::File::Rename(m_Path, m_Store.Prepare(m_Key));
+    m_Kept = true;
+}
+
+std::unique_ptr<Store::Incoming> Store::Receive(const std::string& key) const {
+    if (!IsSafeKey(key)) {
+        throw Base::Error("'" + key + "' is not a key of the storage");
+    }
+    return std::make_unique<Incoming>(*this, key);
 }
 
 void Store::Import(const std::string& key, const fs::path& file) const {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "base/Stream.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -26,6 +29,29 @@ public:
     [[nodiscard]] std::filesystem::path FilesFolder() const { return m_Folder / "files"; }
 
     void Put(const std::string& key, std::string_view contents) const;
+
+    /// A file that is written as it arrives, out of sight, and stored under its key only once it is whole. Dropped
+    /// without `Keep`, it leaves nothing behind. One thread at a time.
+    class Incoming {
+    public:
+        Incoming(const Store& store, std::string key);
+        ~Incoming();
+        Incoming(const Incoming&) = delete;
+        Incoming& operator=(const Incoming&) = delete;
+
+        void Write(std::string_view bytes) { m_File->Write(Base::AsBytes(bytes)); }
+        /// Stores it under its key, in place of any file there. Nothing may be written after.
+        void Keep();
+
+    private:
+        const Store& m_Store;
+        std::string m_Key;
+        std::filesystem::path m_Path;
+        std::unique_ptr<Base::FileStream> m_File;
+        bool m_Kept = false;
+    };
+    /// Throws if the key is not one of the storage.
+    [[nodiscard]] std::unique_ptr<Incoming> Receive(const std::string& key) const;
     /// Stores a file that never changes, sharing its disk space where the file system can.
     void Import(const std::string& key, const std::filesystem::path& file) const;
 
@@ -38,6 +64,8 @@ public:
 
 private:
     [[nodiscard]] std::filesystem::path Prepare(const std::string& key) const;
+    /// Where files wait until they are whole; emptied at every start, as what a stop left there is of no use.
+    [[nodiscard]] std::filesystem::path IncomingFolder() const { return m_Folder / "incoming"; }
     void Save() const;
 
     std::filesystem::path m_Folder;

@@ -11,14 +11,11 @@
 
 namespace {
 
-/// The key is no flag, as any user can read the command line of a running program.
-std::string ReadKey(const std::string& file) {
-    const char* variable = std::getenv("LANTERNVALE_SERVICE_KEY");
+/// A key is no flag, as any user can read the command line of a running program. Empty if neither is given.
+std::string ReadKey(const std::string& file, const char* variableName) {
+    const char* variable = std::getenv(variableName);
     std::string key = !file.empty() ? Base::File::ReadText(file) : variable != nullptr ? variable : "";
     key.erase(key.find_last_not_of("\r\n") + 1);
-    if (key.empty()) {
-        throw Base::Error("no key: give --key-file or set LANTERNVALE_SERVICE_KEY");
-    }
     return key;
 }
 
@@ -27,10 +24,13 @@ std::string ReadKey(const std::string& file) {
 int main(int argc, char** argv) {
     Service::Options options{.port = Service::kDefaultPort};
     std::string keyFile;
+    std::string publisherKeyFile;
     std::string seed;
     CLI::App flags("The web service and object storage of Lanternvale. Prints its address once it is ready.");
     flags.add_option("--folder", options.folder, "Where files, versions and serial numbers are kept")->required();
-    flags.add_option("--key-file", keyFile, "Holds the signing key; otherwise LANTERNVALE_SERVICE_KEY does");
+    flags.add_option("--key-file", keyFile, "Holds the apps' key; otherwise LANTERNVALE_SERVICE_KEY does");
+    flags.add_option("--publisher-key-file", publisherKeyFile,
+                     "Holds the key that publishes; otherwise LANTERNVALE_PUBLISHER_KEY does. Without one, nobody can");
     flags.add_option("--host", options.host, "The address to listen on")->capture_default_str();
     flags.add_option("--port", options.port, "0 takes any free one")->capture_default_str()->check(CLI::Range(65535));
     flags.add_option("--public-address", options.publicAddress, "How clients reach it, if not by host and port");
@@ -49,7 +49,14 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
     try {
-        options.key = ReadKey(keyFile);
+        options.key = ReadKey(keyFile, "LANTERNVALE_SERVICE_KEY");
+        if (options.key.empty()) {
+            throw Base::Error("no key: give --key-file or set LANTERNVALE_SERVICE_KEY");
+        }
+        options.publisherKey = ReadKey(publisherKeyFile, "LANTERNVALE_PUBLISHER_KEY");
+        if (options.publisherKey.empty()) {
+            fmt::print(stderr, "lanternvale-service: no publisher's key, so nothing can be published\n");
+        }
         Service::Server server(options);
         if (!seed.empty()) {
             server.Seed(seed);

@@ -47,12 +47,16 @@ void TestHomeWeb::OnFrame() {
 
 void TestHomeWeb::OnMessage(const std::string& path) {
     Log::Info("刷新:" + path);
-    if (path == "close" || path == "tonggu") {
+    if (path == "close") {
         Log::Info("刷新");
-        Owner().Require<WebView>()->Load(Fresh(path == "close" ? m_HomePage : m_DrumPage));
+        Owner().Require<WebView>()->Load(Fresh(m_HomePage));
+    } else if (path == "tonggu") {
+        Reload();
+        Owner().Require<WebView>()->Load(Fresh(m_DrumPage));
     } else if (path == "xiangjiangbattle" || path == "privacy") {
         Reload();
     }
+    WebSendMassage.Raise(path);
 }
 
 void TestHomeWeb::Reload() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Signal.h"
 #include "engine/scene/Component.h"
 
 namespace GM {
@@ -10,7 +11,11 @@ class HomeWebController;
 /// an experience.
 class TestHomeWeb final : public Engine::Component {
 public:
-    /// The real host, which it adds to its object. Its operations and signals are this test's too.
+    /// Each message of the page, once this test has handled it.
+    Base::Signal<const std::string&> WebSendMassage;
+
+    /// The real host, which it adds to its object. Its operations and other signals are this test's too; its own
+    /// WebSendMassage comes before this test's handling.
     [[nodiscard]] HomeWebController& Host() const;
 
     void DeclareFields(Base::Fields& fields) override;

@@ -5,6 +5,7 @@
 #include "app/ui/widgets/ZellDropdown.h"
 #include "engine/scene/Log.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollView.h"
 
 namespace GM {
 namespace {
@@ -20,13 +21,15 @@ void TestSituationPanel::OnCreate() {
     OnClick(*this, "bg/Button_Return", [this] { ReturnHomeWeb.Raise(); });
     OnClick(*this, "bg/Button_RestoreScene", [this] {
         OnDropdownSelect(nullptr);
-        Show(kSceneList, true);
+        SetShown(kSceneList, true);
     });
-    OnClick(*this, "bg/sceneList/sceneList/Button_Back", [this] { Show(kSceneList, false); });
-    Owner()
-        .Require<BtnToggleController>("bg/sceneList/sceneList/Scroll View/Viewport/scenesBtns")
-        ->beClick.Add(this, [this](int index) { RestoreScene.Raise(index); });
-    Show(kSceneList, false);
+    OnClick(*this, "bg/sceneList/sceneList/Button_Back", [this] { SetShown(kSceneList, false); });
+    auto& list = *Owner().Require<Engine::UI::ScrollView>("bg/sceneList/sceneList/Scroll View");
+    list.SetNormalizedPosition(Engine::UI::kAxisY, 1); // The first battles at the top.
+    list.Owner().Require<BtnToggleController>("Viewport/scenesBtns")->beClick.Add(this, [this](int index) {
+        RestoreScene.Raise(index);
+    });
+    SetShown(kSceneList, false);
     CloseMask();
 }
 
@@ -36,7 +39,7 @@ void TestSituationPanel::AddDropdown(std::string_view name, Base::Signal<int>& c
     list->OnHasSelection.Add(this, &TestSituationPanel::OnDropdownSelect);
     list->OnValueChange.Add(this, [this, list, &chosen](int index) {
         Engine::Log::Info("选择:" + list->Options().at(index).text);
-        Show("bg/mask", true);
+        SetShown("bg/mask", true);
         chosen.Raise(index);
     });
 }
@@ -57,8 +60,8 @@ void TestSituationPanel::OnDropdownSelect(const ZellDropdown* opened) {
     }
 }
 
-void TestSituationPanel::Show(std::string_view path, bool shown) {
-    auto* group = Owner().Require(path).GetOrAdd<Engine::UI::CanvasGroup>();
+void TestSituationPanel::SetShown(std::string_view path, bool shown) {
+    auto* group = (path.empty() ? Owner() : Owner().Require(path)).GetOrAdd<Engine::UI::CanvasGroup>();
     group->SetAlpha(shown ? 1 : 0);
     group->SetInteractable(shown);
     group->SetBlocksRaycasts(shown);

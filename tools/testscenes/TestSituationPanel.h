@@ -22,7 +22,11 @@ public:
     Base::Signal<> ReturnHomeWeb;
 
     void InitDropdowns(const Names& scenes, const Names& times, const Names& armies);
-    void CloseMask() { Show("bg/mask", false); }
+    void CloseMask() { SetShown("bg/mask", false); }
+
+    /// On the object's own canvas group, which is added when missing: hidden, it neither shows nor takes input.
+    void Hide() { SetShown("", false); }
+    void Show() { SetShown("", true); }
 
 protected:
     void OnCreate() override;
@@ -30,7 +34,8 @@ protected:
 private:
     void AddDropdown(std::string_view name, Base::Signal<int>& chosen);
     void OnDropdownSelect(const ZellDropdown* opened);
-    void Show(std::string_view path, bool shown);
+    /// The object at that path below this one, or this one for an empty path.
+    void SetShown(std::string_view path, bool shown);
 
     /// Scenes, times, armies.
     std::vector<Base::Ref<ZellDropdown>> m_DropdownList;

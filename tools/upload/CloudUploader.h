@@ -47,6 +47,7 @@ public:
     static CloudUploader& Instance();
 
     void SetAccount(Account account) { m_Account = std::move(account); }
+    /// Each sets the address that its name says, not the other's, which callers of these names expect.
     void SetUploadURL(std::string url) { UP_HOST = std::move(url); }
     void SetDefaultTokenURL(std::string url) { defaultGetTokenUrl = std::move(url); }
     /// In seconds of game time.
@@ -92,6 +93,8 @@ private:
     void SendFile();
     Engine::Routine HttpUploadToCloud(std::shared_ptr<FileTransfer> transfer);
     void OnFileReply(const FileTransfer& transfer);
+    /// Bytes and files alike: a reply that is not a JSON object fails, even with a 2xx status, as a page from something
+    /// other than the storage does not mean that the object was stored.
     void OnStorageReply(const std::string& transportError, std::string_view reply);
 
     void StopTransfers();

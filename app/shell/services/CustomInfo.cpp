@@ -15,6 +15,7 @@ std::string CustomInfo::ServiceUrl(const std::string& endpoint) const {
 void CustomInfo::DeclareFields(Base::Fields& fields) {
     fields("ProgramName", ProgramName);
     fields("ProgramKey", ProgramKey);
+    fields("PublisherKey", PublisherKey);
     fields("ProgramPrePath", ProgramPrePath);
     fields("GetVersionUrl", GetVersionUrl);
     fields("GetWebVersionUrl", GetWebVersionUrl);

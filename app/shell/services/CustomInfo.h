@@ -14,8 +14,11 @@ namespace GM {
 /// Members that a text has beyond these are ignored.
 struct CustomInfo {
     std::string ProgramName;
-    /// Signs every request to the service.
+    /// Signs the requests of installed apps: versions, the home page, serial numbers.
     std::string ProgramKey;
+    /// Signs what publishes, upload tokens and version registrations. Only the release tool's configuration has it;
+    /// the app's own never does, as every installed app carries that.
+    std::string PublisherKey;
 
     /// The service's base address, and endpoints below it; see ServiceUrl.
     std::string ProgramPrePath;

@@ -3,6 +3,8 @@
 #include "app/shell/services/GMUtility.h"
 #include "app/shell/services/tables/DataTableExtension.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Testing {
 namespace {
 
@@ -19,11 +21,19 @@ GM::AppOptions MakeOptions(const std::vector<std::string>& flags, const TempFold
     return options;
 }
 
-/// The service has the built-in configuration's key, whichever one the app is given.
+/// The service has the built-in configuration's key, whichever one the app is given, and a publisher's key.
 Service::Options MakeServiceOptions(const GM::AppOptions& app, const TempFolder& folder) {
     auto options = Service::Options::ForApp(GM::AppOptions().EffectiveConfigText(), folder / "service");
+    options.publisherKey = AppUnderTest::kPublisherKey;
     options.webFolder = app.buildFolder + "/content/Streaming/Web";
     return options;
+}
+
+/// The release tool's configuration: the app's, and the publisher's key.
+std::string ForReleases(std::string_view configText) {
+    auto config = nlohmann::ordered_json::parse(configText);
+    config["PublisherKey"] = AppUnderTest::kPublisherKey;
+    return config.dump(2);
 }
 
 } // namespace
@@ -40,7 +50,11 @@ AppUnderTest::AppUnderTest(const std::vector<std::string>& flags, Releases publi
 
 void AppUnderTest::Launch() {
     Quit();
-    m_App = std::make_unique<GM::App>(options);
+    GM::AppOptions launched = options;
+    if (launched.scene == "Release") {
+        launched.configText = ForReleases(launched.EffectiveConfigText());
+    }
+    m_App = std::make_unique<GM::App>(launched);
 }
 
 void AppUnderTest::LaunchToHomePage() {

@@ -17,10 +17,14 @@ class AppUnderTest {
 public:
     enum class Releases { Packed, None };
 
+    /// What the service takes for publishing, and only the release tool is given. Installed apps never hold it.
+    static constexpr std::string_view kPublisherKey = "publisher-key-of-the-tests";
+
     /// Nothing starts yet, so that the options and the service may be changed first.
     explicit AppUnderTest(const std::vector<std::string>& flags = {}, Releases published = Releases::Packed);
 
-    /// Starts the app, quitting it first if it runs. The data folder is kept.
+    /// Starts the app, quitting it first if it runs. The data folder is kept. The release tool is also given the
+    /// publisher's key, as `scripts/run` gives it.
     void Launch();
     /// Launches, then waits for the home page.
     void LaunchToHomePage();

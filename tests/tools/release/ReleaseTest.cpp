@@ -87,8 +87,9 @@ TEST_F(ReleaseTest, AChangedFileReachesAVisitor) {
     app.Quit();
 
     for (const std::string& line : wholeLog.TakeLines()) {
-        EXPECT_THAT(line, Not(testing::AnyOf(HasSubstr("development-key"), HasSubstr("\"sign\""),
-                                             HasSubstr("\"token\""), testing::ContainsRegex("[0-9A-Fa-f]{64}"))));
+        EXPECT_THAT(line,
+                    Not(testing::AnyOf(HasSubstr("development-key"), HasSubstr("publisher-key"), HasSubstr("\"sign\""),
+                                       HasSubstr("\"token\""), testing::ContainsRegex("[0-9A-Fa-f]{64}"))));
     }
 }
 
@@ -115,8 +116,14 @@ protected:
     /// Presses the upload button with the lines between it and the failure, and expects the panel to be usable again.
     void ExpectFailure(const std::string& lines, const std::string& error) {
         SCOPED_TRACE(lines + error);
+        log.TakeErrors();
         Play("click Panel/btn_CloudResMap\n" + lines + "\nwait-text " + error + "\nwait-gone Panel/Mask\nservice-ok");
         EXPECT_FALSE(log.Contains("所有平台AB包都上传成功"));
+        const std::vector<std::string> errors = log.TakeErrors();
+        EXPECT_EQ(std::ranges::count_if(
+                      errors, [&error](const std::string& line) { return line.find(error) != std::string::npos; }),
+                  1)
+            << "a failed job is logged once: " << testing::PrintToString(errors);
     }
 
     std::string first;

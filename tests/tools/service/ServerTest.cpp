@@ -1,13 +1,23 @@
 #include "tools/service/Server.h"
 
 #include "base/Error.h"
+#include "base/File.h"
 #include "engine/net/HttpForm.h"
 #include "engine/net/HttpRequest.h"
 #include "tests/support/Folders.h"
 #include "tools/service/Signing.h"
 
+#include <arpa/inet.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 namespace Service {
 namespace {
@@ -15,7 +25,7 @@ namespace {
 using Engine::HttpRequest;
 using nlohmann::json;
 
-// Signed with the key "key", apart from our own code.
+// Signed apart from our own code, with the app's key "key" or the publisher's key "publisher".
 const json kSerialNumber = {{"cmd", "get"},
                             {"sign", "DEF2D2A3C5142A74D9E972652A13E16A6F3C824AC126959DA1D6B31EE72610EE"}};
 const json kVersion = {{"platform", "Linux"},
@@ -24,17 +34,97 @@ const json kVersion = {{"platform", "Linux"},
 const json kRegistration = {{"config_json", "http://a/b"},
                             {"platform", "Linux"},
                             {"program_name", "lanternvale"},
-                            {"sign", "1DBAB50C091619B8AB966F4A01DEA189AA05445067E19C19E45C913D53579E62"}};
-const json kToken = {{"path", "[AB]/1/"}, {"sign", "375F4EB8F0D9076B1DE88C710F951F6F620DD1D8B1DDFF7DA142EBE3B2BC0BDC"}};
+                            {"sign", "2087F0B523908A3FF37E7808D1A318F3A328EE075674D20CD4C124E8FD466C04"}};
+const json kAppsRegistration = {{"config_json", "http://a/b"},
+                                {"platform", "Linux"},
+                                {"program_name", "lanternvale"},
+                                {"sign", "1DBAB50C091619B8AB966F4A01DEA189AA05445067E19C19E45C913D53579E62"}};
+const json kToken = {{"path", "[AB]/1/"}, {"sign", "B39BFC839B2E58008DE724DED14C5EAA996EC4C4B90D9141D852B0F8B91EE4DC"}};
+const json kAppsToken = {{"path", "[AB]/1/"},
+                         {"sign", "375F4EB8F0D9076B1DE88C710F951F6F620DD1D8B1DDFF7DA142EBE3B2BC0BDC"}};
 const json kEscapingToken = {{"path", "../"},
-                             {"sign", "75FB0C5E5C589AC6B0212889ACC8F19F0E15E076D5C0052DE58D2E047A12EC3D"}};
+                             {"sign", "749D3E6736275BA42E119910D564BA41332AA3ECCD1A84E577A372B155CD70C7"}};
 constexpr const char* kTokenPath = "/common/publicfunc/getCloudUploadInfo";
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// A client on a bare loopback socket, which sends what the test says when it says so.
+class RawClient {
+public:
+    explicit RawClient(const std::string& address) : m_Socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in to{.sin_family = AF_INET,
+                       .sin_port = htons(std::stoi(address.substr(address.rfind(':') + 1))),
+                       .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (connect(m_Socket, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+            throw Base::Error("cannot connect to " + address);
+        }
+    }
+    ~RawClient() { close(m_Socket); }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    void Send(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t sent = send(m_Socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0) {
+                return; // The server has let go; what it said is still to be read.
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(sent));
+        }
+    }
+    /// What comes within the time; shorter if the server closes first.
+    std::string Receive(Clock::duration limit) {
+        const auto end = Clock::now() + limit;
+        while (!m_Closed && Clock::now() < end) {
+            pollfd wanted{.fd = m_Socket, .events = POLLIN, .revents = 0};
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+            if (poll(&wanted, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 1))) <= 0) {
+                continue;
+            }
+            std::array<char, 4096> buffer{};
+            const ssize_t received = recv(m_Socket, buffer.data(), buffer.size(), 0);
+            m_Closed = received <= 0;
+            m_Received.append(buffer.data(), static_cast<std::size_t>(std::max<ssize_t>(received, 0)));
+        }
+        return m_Received;
+    }
+    [[nodiscard]] bool IsClosed() const { return m_Closed; }
+
+private:
+    int m_Socket;
+    bool m_Closed = false;
+    std::string m_Received;
+};
+
+/// The parts of an upload form {token, key, file}, around the file's bytes.
+struct UploadForm {
+    std::string head;
+    std::string tail = "\r\n--b--\r\n";
+
+    UploadForm(const std::string& token, const std::string& key)
+        : head("--b\r\nContent-Disposition: form-data; name=\"token\"\r\n\r\n" + token +
+               "\r\n--b\r\nContent-Disposition: form-data; name=\"key\"\r\n\r\n" + key +
+               "\r\n--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"f\"\r\n\r\n") {}
+
+    [[nodiscard]] std::string RequestHead(std::uint64_t fileLength) const {
+        return fmt::format("POST /upload HTTP/1.1\r\nHost: here\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+                           "Content-Length: {}\r\n\r\n",
+                           head.size() + fileLength + tail.size());
+    }
+};
 
 class ServerTest : public testing::Test {
 protected:
     ServerTest() { Restart(); }
 
-    void Restart() { server.emplace(Options{.folder = folder / "service", .key = "key", .webFolder = folder / "web"}); }
+    void Restart(std::string publisherKey = "publisher") {
+        server.reset();
+        server.emplace(Options{.folder = folder / "service",
+                               .key = "key",
+                               .publisherKey = std::move(publisherKey),
+                               .webFolder = folder / "web"});
+    }
 
     static HttpRequest Finish(HttpRequest request) {
         request.Wait();
@@ -72,6 +162,28 @@ TEST_F(ServerTest, RefusesWhatIsNotSignedOrNotWhole) {
     EXPECT_EQ(Call(kTokenPath, kEscapingToken)["code"], 400);
 }
 
+TEST_F(ServerTest, OnlyThePublishersKeyPublishes) {
+    EXPECT_EQ(Call(kTokenPath, kAppsToken)["code"], 995);
+    EXPECT_EQ(Call("/api/register-version", kAppsRegistration)["code"], 995);
+    EXPECT_EQ(Call(kTokenPath, kToken)["code"], 200);
+    EXPECT_EQ(Call("/api/register-version", kRegistration)["code"], 200);
+    // The app's key still does the rest.
+    EXPECT_EQ(Call("/api/version", kVersion)["data"], "http://a/b");
+    EXPECT_EQ(Call("/api/drum-serial-number", kSerialNumber)["data"]["sn"], 1);
+
+    EXPECT_EQ(Upload("[AB]/1/x", MakeUploadToken("[AB]/1/x", 1LL << 40, "key"), "")["error"],
+              "the token is not valid for this key")
+        << "the app's key cannot make a token either";
+
+    const json grant = Call(kTokenPath, kToken)["data"];
+    Restart("");
+    EXPECT_EQ(Call(kTokenPath, kToken)["code"], 995) << "without a publisher's key nobody publishes";
+    EXPECT_TRUE(Upload(grant["key"], grant["token"], "")["error"].is_string());
+    EXPECT_EQ(Call("/api/drum-serial-number", kSerialNumber)["data"]["sn"], 2);
+    server.reset();
+    EXPECT_THROW(Restart("key"), Base::Error);
+}
+
 TEST_F(ServerTest, KeepsVersionsAndSerialNumbersAcrossARestart) {
     EXPECT_EQ(Call("/api/drum-serial-number", kSerialNumber)["data"]["sn"], 1);
     EXPECT_EQ(Call("/api/register-version", kRegistration)["code"], 200);
@@ -92,8 +204,88 @@ TEST_F(ServerTest, StoresAnUploadOnlyUnderItsTokensKey) {
         EXPECT_FALSE(Upload(grant["key"], grant["token"], preamble).contains("error"));
         EXPECT_EQ(Get(grant["download_url"]).Text(), "\r\n--data\r\n");
     }
-    EXPECT_TRUE(Upload("old", MakeUploadToken("old", 1, "key"), "")["error"].is_string());
+    EXPECT_TRUE(Upload("old", MakeUploadToken("old", 1, "publisher"), "")["error"].is_string());
     EXPECT_TRUE(Post("/upload", "--b\r\nnonsense", "multipart/form-data; boundary=b")["error"].is_string());
+}
+
+TEST_F(ServerTest, WritesAnUploadToTheDiskAsItArrives) {
+    const auto waiting = [this] { return Base::File::ListFiles(folder / "service/incoming"); };
+    const std::string contents(3 << 20, 'x');
+    const json grant = Call(kTokenPath, kToken)["data"];
+    const UploadForm form(grant["token"], grant["key"]);
+    {
+        RawClient client(server->Address());
+        client.Send(form.RequestHead(contents.size()) + form.head + contents.substr(0, 1 << 20));
+        for (const auto end = Clock::now() + 20s; Clock::now() < end && waiting().empty();) {
+            std::this_thread::sleep_for(10ms);
+        }
+        ASSERT_EQ(waiting().size(), 1);
+        EXPECT_EQ(Get(grant["download_url"]).Status(), 404) << "nothing is stored until it is whole";
+        client.Send(contents.substr(1 << 20) + form.tail);
+        EXPECT_THAT(client.Receive(20s), testing::StartsWith("HTTP/1.1 200"));
+    }
+    EXPECT_EQ(Get(grant["download_url"]).Text(), contents);
+    EXPECT_THAT(waiting(), testing::IsEmpty());
+
+    const json cut = Call(kTokenPath, kToken)["data"];
+    const UploadForm cutForm(cut["token"], cut["key"]);
+    RawClient(server->Address()).Send(cutForm.RequestHead(contents.size()) + cutForm.head + contents.substr(0, 1000));
+    for (const auto end = Clock::now() + 20s; Clock::now() < end && !waiting().empty();) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_THAT(waiting(), testing::IsEmpty()) << "a body cut short leaves nothing";
+    EXPECT_EQ(Get(cut["download_url"]).Status(), 404);
+}
+
+TEST_F(ServerTest, RefusesAnUploadBeforeTakingItsBody) {
+    const json grant = Call(kTokenPath, kToken)["data"];
+    const struct {
+        std::string token;
+        std::uint64_t fileLength;
+        std::size_t sent; ///< Of the file.
+        const char* reply;
+    } cases[] = {
+        {"1:00", 400 << 20, 64 << 10, "HTTP/1.1 401"},
+        {"", 400 << 20, 0, "HTTP/1.1 401"},
+        {grant["token"], std::uint64_t{600} << 20, 0, "HTTP/1.1 413"},
+    };
+    for (const auto& [token, fileLength, sent, reply] : cases) {
+        const UploadForm form(token, grant["key"]);
+        RawClient client(server->Address());
+        client.Send(form.RequestHead(fileLength) +
+                    (fileLength > (512 << 20) ? "" : form.head + std::string(sent, 'x')));
+        EXPECT_THAT(client.Receive(20s), testing::StartsWith(reply)) << token << " " << fileLength;
+        EXPECT_TRUE(client.IsClosed()) << "the rest of the body is not waited for";
+    }
+    EXPECT_EQ(Get(grant["download_url"]).Status(), 404);
+}
+
+TEST_F(ServerTest, SlowClientsLetGoWithinSeconds) {
+    server->Put("digits", "0123456789");
+    // More than there are workers: each sends half a head and stops, or drips a byte now and then.
+    std::vector<std::unique_ptr<RawClient>> stopped;
+    std::vector<std::unique_ptr<RawClient>> dripping;
+    for (int i = 0; i < 100; ++i) {
+        auto& clients = i % 10 == 0 ? dripping : stopped;
+        clients.push_back(std::make_unique<RawClient>(server->Address()));
+        clients.back()->Send("GET /files/digits HTTP/1.1\r\nHost: he");
+    }
+    const auto start = Clock::now();
+    RawClient visitor(server->Address());
+    visitor.Send("GET /files/digits HTTP/1.1\r\nHost: here\r\n\r\n");
+    std::string reply;
+    while (!visitor.IsClosed() && Clock::now() - start < 30s) {
+        reply = visitor.Receive(250ms);
+        for (const auto& client : dripping) {
+            client->Send("a");
+        }
+    }
+    EXPECT_THAT(reply, testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::EndsWith("0123456789")));
+    EXPECT_LT(Clock::now() - start, 20s) << "a slow client held a worker for long";
+    for (const auto& client : stopped) {
+        client->Receive(std::max<Clock::duration>(start + 30s - Clock::now(), 1ms));
+        EXPECT_TRUE(client->IsClosed());
+    }
 }
 
 TEST_F(ServerTest, ServesRanges) {

@@ -1,8 +1,13 @@
+#include "engine/scene/Scenes.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/host/tools/DateTool.h"
 #include "tests/engine/support/EngineTest.h"
+#include "tests/journeys/player/AppUnderTest.h"
 #include "tools/service/Server.h"
 #include "tools/testscenes/HttpWebClient.h"
 #include "tools/testscenes/SectionRecords.h"
+#include "tools/testscenes/TestHomeWeb.h"
+#include "tools/testscenes/TestSituationPanel.h"
 
 #include <gmock/gmock.h>
 
@@ -33,6 +38,40 @@ TEST_F(HttpWebClientTest, CallsBackOnlyWithAReply) {
     EXPECT_THAT(replies, testing::ElementsAre(HasSubstr("code")));
     EXPECT_EQ(server.TakeRequests().at(0).contentType, "application/x-www-form-urlencoded");
     EXPECT_TRUE(log.Contains("404"));
+}
+
+TEST(TestScenesTest, TheHomePageHostTellsOfAMessageOnceItHasHandledIt) {
+    Testing::AppUnderTest app({"--scene", "TestHomeWeb"});
+    app.Launch();
+    app.visitor.WaitLog("加载完成:");
+    auto* host = Engine::Scenes::FindObject("Web")->Get<GM::TestHomeWeb>();
+    std::vector<std::string> told;
+    host->WebSendMassage.Add(host, [&](const std::string& path) {
+        EXPECT_TRUE(app.log.Contains("刷新:" + path)) << "told before it was handled";
+        told.push_back(path);
+    });
+    for (const char* page : {"#tonggu", "#privacy"}) {
+        app.visitor.ClickWeb(page);
+        app.visitor.WaitLog("加载完成:"); // The drum's page, which reloads first, as the home page does.
+    }
+    EXPECT_THAT(told, testing::ElementsAre("tonggu", "privacy"));
+    app.Quit();
+}
+
+TEST(TestScenesTest, TheSituationPanelHidesItself) {
+    Testing::AppUnderTest app({"--scene", "TestTimeline"});
+    app.Launch();
+    app.visitor.WaitLog("Group: ");
+    Engine::SceneObject& object = *Engine::Scenes::FindObject("SituationPanel");
+    auto* panel = object.Get<GM::TestSituationPanel>();
+    for (const bool shown : {false, true}) {
+        shown ? panel->Show() : panel->Hide();
+        const auto* group = object.Get<Engine::UI::CanvasGroup>();
+        EXPECT_EQ(group->Alpha(), shown ? 1 : 0);
+        EXPECT_EQ(group->Interactable(), shown);
+        EXPECT_EQ(group->BlocksRaycasts(), shown);
+    }
+    app.Quit();
 }
 
 } // namespace

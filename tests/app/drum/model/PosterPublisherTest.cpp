@@ -28,11 +28,10 @@ TEST(PosterPublisher, AsksForTheUploadedAddressAndEndsWhicheverStepFails) {
     constexpr std::string_view kNoAddress = R"("GetQrCodeTex": "")";
     config.replace(config.find(kNoAddress), kNoAddress.size(),
                    R"("GetQrCodeTex": ")" + app.server.Address() + "/api/qr\"");
-    app.LaunchToHomePage();
-    app.visitor.AllowError("/api/qr");
-    app.visitor.AllowError("/upload");
-    app.visitor.AllowError("资源上传云存储失败");
     const auto publish = [&] {
+        app.visitor.AllowError("/api/qr");
+        app.visitor.AllowError("/upload");
+        app.visitor.AllowError("资源上传云存储失败");
         Engine::Texture poster;
         bool ended = false;
         const PosterPublisher publisher("山", poster, [&](const std::shared_ptr<Engine::Texture>& code) {
@@ -43,6 +42,16 @@ TEST(PosterPublisher, AsksForTheUploadedAddressAndEndsWhicheverStepFails) {
         return app.server.TakeRequests().back();
     };
 
+    app.LaunchToHomePage();
+    EXPECT_THAT(publish().path, HasSubstr("getCloudUploadInfo")) << "the app's key gets no upload token";
+    app.Quit();
+
+    // Only a publisher's key, which no installed app holds, gets a token. The release tool signs nothing by itself.
+    constexpr std::string_view kAppsKey = "lanternvale-development-key";
+    config.replace(config.find(kAppsKey), kAppsKey.size(), Testing::AppUnderTest::kPublisherKey);
+    app.options.scene = "Release";
+    app.Launch();
+    app.visitor.WaitText("更新项目");
     const Service::LoggedRequest last = publish(); // The service makes no QR codes.
     EXPECT_EQ(last.path, "/api/qr");
     EXPECT_THAT(last.body, testing::AllOf(HasSubstr("Poster"), HasSubstr("ulmo"), HasSubstr("sign")));
