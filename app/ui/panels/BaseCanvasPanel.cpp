@@ -2,10 +2,10 @@
 
 #include "app/shell/services/GameFacade.h"
 #include "app/shell/services/SoundExtension.h"
+#include "app/ui/panels/CanvasFade.h"
 #include "app/ui/panels/PanelFonts.h"
 #include "app/ui/panels/SafeAreaRect.h"
 #include "base/Format.h"
-#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -213,14 +213,7 @@ void BaseCanvasPanel::FadeIn() {
 
 Engine::Routine BaseCanvasPanel::Fade(float alpha, float seconds, Base::Action then) {
     // By steps from whatever the alpha is, so that a panel that is paused while it fades out stays hidden.
-    const float distance = alpha - m_CanvasGroup->Alpha();
-    for (float elapsed = 0; elapsed < seconds;) {
-        const float step = Engine::Time::Scale() > 0 ? Engine::Time::Delta() : Engine::Time::RealDelta();
-        elapsed += step;
-        m_CanvasGroup->SetAlpha(m_CanvasGroup->Alpha() + distance * step / seconds);
-        co_await Engine::EndOfFrame();
-    }
-    m_CanvasGroup->SetAlpha(alpha);
+    co_await FadeCanvasGroup(*m_CanvasGroup, alpha, seconds);
     then();
 }
 

@@ -12,6 +12,8 @@ namespace {
 constexpr float kLift = 0.1f;
 constexpr double kFade = 0.8;
 constexpr int kKeysOnRoute = 24;
+/// The share of an arrow's shaft over which it fades in from its tail.
+constexpr float kTailFade = 0.35f;
 
 /// A flag that only shifts this share of the view's distance needs no arrow.
 constexpr float kLeastArrow = 0.075f;
@@ -169,7 +171,7 @@ void Manoeuvres::AddArrow(const Beat& beat, const Route& route, const std::strin
     const float shaft = 1 - 0.8f * headSize / route.Length();
 
     const std::string name = Base::Format("Arrow{0}", m_Marks.Items().size());
-    Value renderer = Ribbon(route, shaft, width, 0.35f * route.Length() * shaft, MaterialOf("Shaft", side));
+    Value renderer = Ribbon(route, shaft, width, kTailFade * route.Length() * shaft, MaterialOf("Shaft", side));
     renderer.Set("properties", Value::Map({{"_Reveal", 0}}));
     const Value blade =
         Value::Map({{"shape", "Plane"}, {"materials", Value::List({MaterialOf("Head", side)})}, {"sortingOrder", 11}});
@@ -184,7 +186,10 @@ void Manoeuvres::AddArrow(const Beat& beat, const Route& route, const std::strin
     Travel([&](float time, float share) {
         const glm::vec2 ahead =
             glm::normalize(route.At(share * shaft + (1 - shaft) / 2) - route.At(share * shaft - 0.01f));
-        const float size = headSize * std::min(1.0f, 0.2f + 6 * time);
+        // The head is no longer than the shaft drawn behind it and no stronger than that shaft's front, which is
+        // still faint while the arrow begins to grow: so it never stands alone on the table, a sign without a line.
+        const float size = std::min(headSize, share * shaft * route.Length());
+        const float front = std::min(1.0f, share / kTailFade);
         heading = Heading(ahead, heading);
         // The head's picture has its neck a fifth of the way along.
         const glm::vec3 middle =
@@ -193,6 +198,8 @@ void Manoeuvres::AddArrow(const Beat& beat, const Route& route, const std::strin
         m_Curves.Key(path + "/Head", "position", growing.At(time), Vector(middle));
         m_Curves.Key(path + "/Head", "rotation.y", growing.At(time), Number(heading));
         m_Curves.Key(path + "/Head", "scale", growing.At(time), Number(size));
+        const auto opacity = static_cast<int>(std::lround(255 * front));
+        m_Curves.Key(path + "/Head", "material._Color", growing.At(time), Base::Format("#FFFFFF{0:X2}", opacity));
     });
     m_Curves.ShowDuring(path, growing.from, beat.end + 2 * kFade);
     for (const std::string& part : {path, path + "/Head"}) {

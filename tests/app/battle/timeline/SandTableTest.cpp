@@ -4,6 +4,8 @@
 #include "engine/Types.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/timeline/AudioTrack.h"
 #include "engine/timeline/Director.h"
 #include "engine/ui/Text.h"
@@ -89,6 +91,35 @@ TEST_F(SandTableTest, EachLineOutlastsItsSpanAndIsSpokenOverAPictureWithinTheBud
         EXPECT_THAT(counts.triangles, testing::AllOf(testing::Gt(10'000), testing::Le(150'000))) << time;
         EXPECT_LE(counts.drawCalls, 150) << time;
     }
+}
+
+// An arrow's shaft fades in from its tail, so while it has barely begun to grow its head must be as faint: a head
+// drawn whole at the start stood alone on the table, a sign that the legend does not have.
+TEST_F(SandTableTest, NoArrowHeadShowsBeforeItsShaft) {
+    std::vector<std::pair<Engine::MeshRenderer*, Engine::MeshRenderer*>> arrows;
+    for (auto* head : scene->FindAllInChildren<Engine::MeshRenderer>(Engine::Search::IncludeInactive)) {
+        const Engine::SceneObject* arrow = head->Owner().Parent();
+        if (head->Owner().Name() == "Head" && arrow != nullptr && arrow->Name().starts_with("Arrow")) {
+            arrows.emplace_back(arrow->Require<Engine::MeshRenderer>(), head);
+        }
+    }
+    ASSERT_GT(arrows.size(), 20U);
+    std::size_t seenGrowing = 0;
+    manager->MoveToTimePoint(0, {}, 0);
+    manager->PlayTimeline();
+    for (int step = 0; step < 2600 && director->State() == Engine::PlayState::Playing; ++step) {
+        runtime->Step(0.25F, Engine::Drawing::Skipped);
+        for (const auto& [shaft, head] : arrows) {
+            const float reveal = shaft->SharedMaterials().front()->GetFloat("_Reveal");
+            if (!head->Owner().IsActive() || reveal >= 0.1F) {
+                continue;
+            }
+            ++seenGrowing;
+            EXPECT_LE(head->SharedMaterials().front()->GetColor("_Color").a, 0.35F)
+                << head->Owner().Path() << " at " << director->Time() << " s, its shaft drawn to " << reveal;
+        }
+    }
+    EXPECT_GT(seenGrowing, 0U) << "no arrow was caught beginning";
 }
 
 } // namespace

@@ -34,8 +34,9 @@ protected:
                                                            .UserData = Base::UserData::Box(7)});
     }
 
+    /// Once the dialog has faded in.
     void Click(const Engine::Component& panel, std::string_view path) {
-        StepSeconds(0.25F);
+        StepSeconds(0.35F);
         visitor.Click(panel.Owner().Require(path));
     }
 
@@ -64,6 +65,36 @@ TEST_F(DialogsTest, AnActionRunsOnceAndBeforeTheDialogHasFaded) {
     StepSeconds(0.4F);
     EXPECT_FALSE(dialog.Available());
     EXPECT_EQ(answers.size(), 1);
+}
+
+// A dialog opens under the finger that asked for it; the second tap of a quick double tap must not answer it. Each
+// kind is opened twice: the first opening finds the template's canvas group, the second the one that closing left.
+TEST_F(DialogsTest, ADialogTakesNoClickUntilItHasFadedIn) {
+    const auto params = Params();
+    const auto tapTwiceThenWait = [&](const Engine::Component& dialog, std::string_view button) {
+        answers.clear();
+        for (const float after : {0.0F, 0.15F}) {
+            StepSeconds(after);
+            visitor.Click(dialog.Owner().Require(button));
+        }
+        EXPECT_TRUE(answers.empty()) << dialog.Owner().Name();
+        Click(dialog, button);
+        EXPECT_THAT(answers, ElementsAre("confirm7")) << dialog.Owner().Name();
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        tapTwiceThenWait(Open<DialogPanel2>(params), "bg/btns2/Button_Comfirm");
+        StepSeconds(0.4F);
+    }
+
+    // Made only now, as it covers the screen.
+    const Base::Ref screen =
+        Instantiate(*Engine::Assets::Load<Engine::Template>("Assets/GameMain/UI/UpdateResourcePanel.template"));
+    auto& update = *screen->Require<UpdateResourcePanel>();
+    for (int opening = 0; opening < 2; ++opening) {
+        update.OpenDialog2(*params);
+        tapTwiceThenWait(update, "Panel/DialogPanel2/bg/btns2/Button_Comfirm");
+        update.CloseDialog2();
+    }
 }
 
 TEST_F(DialogsTest, TheModeDecidesWhichButtonsCanBeClicked) {
