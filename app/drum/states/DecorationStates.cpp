@@ -16,7 +16,7 @@ constexpr int kFirstPatternNarration = 40401;
 void SelectDrumDecoratePState::OnEnter() {
     EditingPState::OnEnter();
     FreeCamera(90, 0, 3, 1.1F);
-    OpenPanelWithDrum(DrumView{180, 45, 1.3F, {0, -0.05F, 0}});
+    OpenPanelWithDrum(kFiguresView);
 }
 
 void SelectDrumDecoratePState::OnPanelOpened(EditDrumPanel& panel) {
@@ -42,7 +42,7 @@ void SelectDrumDecoratePState::OnReturnLastPState() {
 void SelectDrumEarPState::OnEnter() {
     EditingPState::OnEnter();
     FreeCamera(60, 0, 2, 1.2F);
-    OpenPanelWithDrum(DrumView{103, 25, 1.25F, {0, -0.25F, 0}});
+    OpenPanelWithDrum(kEarsView);
 }
 
 void SelectDrumEarPState::OnPanelOpened(EditDrumPanel& panel) {

@@ -30,7 +30,8 @@ void EditingPState::OpenPanelWithDrum(const std::optional<DrumView>& view) {
     };
     WithDrum([=, this] {
         if (view) {
-            Workshop().AddCameraMovementTask(view->angleH, view->angleV, view->distance, view->pivot, {this, arrived});
+            Workshop().AddCameraMovementTask(view->angleH, view->angleV, view->distance, view->pivot, {this, arrived},
+                                             view->fieldOfView);
         } else {
             OpenPanel();
         }

@@ -73,7 +73,7 @@ void SelectDrumTypePState::ShowPreviewOnceStageIsClear() {
         return;
     }
     const DrumView& view = kWholeDrumView;
-    Workshop().SetCameraView(view.angleH, view.angleV, view.distance, view.pivot);
+    Workshop().SetCameraView(view.angleH, view.angleV, view.distance, view.pivot, view.fieldOfView);
     m_PreviewId = EntityExtension::GenerateSerialId();
     EntityExtension::ShowEntity<DrumDemo>(std::make_shared<DrumDemoData>(
         *m_PreviewId, EditDrumProcedure::kFirstPreviewEntity + *m_Type, EditDrumProcedure::kFirstDrumEntity + *m_Type));

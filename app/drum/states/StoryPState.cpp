@@ -21,7 +21,7 @@ const DrumView kInsideView{-50, -45, 1.6F, {0, -0.3F, -0.15F}};
 const DrumView kCloseView{180, 30, 1.55F, {0, -0.2F, 0}};
 
 void SetView(EditDrumController& workshop, const DrumView& view) {
-    workshop.SetCameraView(view.angleH, view.angleV, view.distance, view.pivot);
+    workshop.SetCameraView(view.angleH, view.angleV, view.distance, view.pivot, view.fieldOfView);
 }
 
 } // namespace

@@ -185,7 +185,9 @@ std::vector<SceneObject*> EditDrumController::GetEarPointsPos(int num) const {
     return {anchors.begin(), anchors.begin() + (num == 4 ? 4 : 2)};
 }
 
-void EditDrumController::SetCameraView(float angleH, float angleV, float distance, Vec3 pivotLocalPos) {
+void EditDrumController::SetCameraView(float angleH, float angleV, float distance, Vec3 pivotLocalPos,
+                                       std::optional<float> fieldOfView) {
+    m_FreeLookCam->SetViewFOV(fieldOfView);
     m_FreeLookCam->SetLookHorAngle(angleH);
     m_FreeLookCam->SetLookVerAngle(angleV);
     m_FreeLookCam->SetLookDistance(distance);
@@ -193,9 +195,9 @@ void EditDrumController::SetCameraView(float angleH, float angleV, float distanc
 }
 
 void EditDrumController::AddCameraMovementTask(float h, float v, float dis, Vec3 pivotLocalPos,
-                                               const Base::Action& callback) {
+                                               const Base::Action& callback, std::optional<float> fieldOfView) {
     m_FreeLookCam->SetPivotPos(pivotLocalPos);
-    m_FreeLookCam->AddMovementTask(h, v, dis, callback);
+    m_FreeLookCam->AddMovementTask(h, v, dis, fieldOfView, callback);
 }
 
 void EditDrumController::SetCamZoomInOutRange(float max, float min) {

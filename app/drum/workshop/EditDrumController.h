@@ -3,6 +3,8 @@
 #include "app/drum/workshop/CShareCaptureManager.h"
 #include "base/Signal.h"
 
+#include <optional>
+
 namespace Engine {
 class ClipPlayer;
 class Material;
@@ -64,8 +66,12 @@ public:
 
     // ---- The camera: angles in degrees ----
 
-    void SetCameraView(float angleH, float angleV, float distance, Engine::Vec3 pivotLocalPos);
-    void AddCameraMovementTask(float h, float v, float dis, Engine::Vec3 pivotLocalPos, const Base::Action& callback);
+    /// A view without a field of view (degrees) has the scene's own; the close views widen it so that the largest
+    /// drum, with its figures, still stands clear of the title and the panels.
+    void SetCameraView(float angleH, float angleV, float distance, Engine::Vec3 pivotLocalPos,
+                       std::optional<float> fieldOfView = std::nullopt);
+    void AddCameraMovementTask(float h, float v, float dis, Engine::Vec3 pivotLocalPos, const Base::Action& callback,
+                               std::optional<float> fieldOfView = std::nullopt);
     void SetCamZoomInOutRange(float max, float min);
     void SetCamLookAngleRange(float max, float min);
     void SetCameraOnOff(bool isOn);

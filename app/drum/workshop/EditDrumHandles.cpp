@@ -18,6 +18,10 @@ enum SizePart { Face, Body, Foot };
 /// The circle's canvas has a scale of 0.003.
 constexpr float kCanvasUnitsPerUnit = 333.33334F;
 
+/// The cut-away view looks at the face from level with it, so the drum hangs below the middle of the screen; the
+/// scene's field of view would put the widest foot under the words at the bottom and off the screen.
+constexpr float kThicknessFieldOfView = 70;
+
 } // namespace
 
 void EditDrumController::OpenSizeSetting(int index) {
@@ -54,7 +58,7 @@ void EditDrumController::CloseSizeSetting() {
 
 void EditDrumController::OpenThicknessSetting() {
     CloseThicknessSetting();
-    SetCameraView(180, 10, 1.65F, Vec3(0));
+    SetCameraView(180, 10, 1.65F, Vec3(0), kThicknessFieldOfView);
     if (!m_Drum) {
         return;
     }

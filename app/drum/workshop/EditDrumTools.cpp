@@ -25,6 +25,10 @@ enum Tool { Hammer, Polisher };
 constexpr float kBlowLands = 0.43F;
 constexpr float kStampLands = 1.6F;
 
+/// The polishing view looks up into the drum from below, where the rim of the widest foot comes nearest; the scene's
+/// field of view would put that rim under the title.
+constexpr float kPolishingFieldOfView = 72;
+
 constexpr int kPaddedHammerType = 10002;
 constexpr std::string_view kPouringLadle = "TG_jiaozhu_muju/TG_jiaozhu_shaozi";
 
@@ -105,7 +109,7 @@ void EditDrumController::OpenHitExperience(int index) {
             disc.SetActive(true);
         }
     } else if (index == Polisher) {
-        SetCameraView(0, -105, 2, {0, 0.18F, 0});
+        SetCameraView(0, -105, 2, {0, 0.18F, 0}, kPolishingFieldOfView);
         Need(m_CapsuleCollider).SetActive(true);
         Need(m_Polish);
     }

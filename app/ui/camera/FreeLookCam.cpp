@@ -6,6 +6,9 @@
 #include "engine/scene/Log.h"
 #include "engine/scene/Time.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace GM {
 namespace {
 
@@ -65,7 +68,12 @@ void FreeLookCam::SetPivotPos(Engine::Vec3 localPos) {
 }
 
 void FreeLookCam::AddMovementTask(float h, float v, float dis, const Base::Action& callback) {
+    AddMovementTask(h, v, dis, std::nullopt, callback);
+}
+
+void FreeLookCam::AddMovementTask(float h, float v, float dis, std::optional<float> fov, const Base::Action& callback) {
     m_MovementTaskComplete = callback;
+    m_TaskFOV = fov.value_or(m_OriginCameraFOV);
     Aim(h, v);
     m_TargetDistance = dis;
     m_IsTaskMoveState = true;
@@ -89,6 +97,10 @@ void FreeLookCam::SetFOV(float fov) {
 
 void FreeLookCam::ResetFOV() {
     CameraObject().Require<Engine::Camera>()->SetFieldOfView(m_OriginCameraFOV);
+}
+
+void FreeLookCam::SetViewFOV(std::optional<float> fov) {
+    CameraObject().Require<Engine::Camera>()->SetFieldOfView(fov.value_or(m_OriginCameraFOV));
 }
 
 void FreeLookCam::OnFrame() {
@@ -117,10 +129,14 @@ void FreeLookCam::TakeInput() {
 
 void FreeLookCam::AdvanceTask() {
     TurnTowardsAim();
+    auto& camera = *CameraObject().Require<Engine::Camera>();
+    const float fraction = m_RotateSmoothing > 0 ? std::min(m_RotateSmoothing * Engine::Time::Delta(), 1.0F) : 1;
+    camera.SetFieldOfView(std::lerp(camera.FieldOfView(), m_TaskFOV, fraction));
     if (Engine::AngleBetween(Owner().LocalRotation(), m_TargetRotH) < kArrivalDegrees &&
         Engine::AngleBetween(Pivot().LocalRotation(), m_TargetRotV) < kArrivalDegrees &&
         glm::distance(CameraObject().LocalPosition(), WantedCameraPosition()) < kArrivalDistance) {
         ReadAngles();
+        camera.SetFieldOfView(m_TaskFOV);
         m_IsTaskMoveState = false;
         // Taken out first, since the callback may start the next task.
         std::exchange(m_MovementTaskComplete, nullptr)();

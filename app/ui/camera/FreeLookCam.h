@@ -2,6 +2,8 @@
 
 #include "engine/animation/PivotRig.h"
 
+#include <optional>
+
 namespace GM {
 
 /// The moves that the visitor may make, as flags. The orbit rig has no use for MoveX and MoveZ.
@@ -34,6 +36,9 @@ public:
     /// Glides to that view, deaf to input, and calls back on arrival. A later task replaces this one and its callback.
     /// The distance may lie outside the zoom range.
     void AddMovementTask(float h, float v, float dis, const Base::Action& callback);
+    /// The same, with the field of view (degrees) that this view needs, none being the scene's own. It widens or
+    /// narrows along the way, so that a close view can still hold the whole drum without a jump.
+    void AddMovementTask(float h, float v, float dis, std::optional<float> fov, const Base::Action& callback);
 
     /// The ranges apply from the next input.
     void SetZoomInOutRange(float max, float min);
@@ -42,6 +47,8 @@ public:
 
     void SetFOV(float fov);
     void ResetFOV();
+    /// At once and silently: that field of view (degrees), or the scene's own for none.
+    void SetViewFOV(std::optional<float> fov);
 
     void DeclareFields(Base::Fields& fields) override;
 
@@ -79,6 +86,7 @@ private:
     Engine::Quat m_TargetRotV = Engine::kNoRotation;
     bool m_IsTaskMoveState = false;
     Base::Action m_MovementTaskComplete;
+    float m_TaskFOV = 60; ///< Where the field of view glides to during a task, in degrees.
     Engine::Vec3 m_OriginEulersV{0};
     float m_OriginCameraFOV = 60;
 };

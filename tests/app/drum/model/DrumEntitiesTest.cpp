@@ -1,6 +1,7 @@
 #include "app/drum/model/DrumEntities.h"
 
 #include "app/drum/model/DrumDemo.h"
+#include "app/drum/states/EditingPState.h"
 #include "app/drum/workshop/EditDrumController.h"
 #include "app/shell/services/GameFacade.h"
 #include "app/ui/entity/DrumDemoData.h"
@@ -15,6 +16,8 @@
 #include "tests/journeys/player/AppUnderTest.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace GM {
 namespace {
@@ -183,42 +186,101 @@ TEST_F(DrumEntities, EveryTypeTakesEveryPieceOnItsSurfaceAtTheExtremeSizes) {
     }
 }
 
-/// The figures step looks down on the face from close by. On every shape of screen each figure, on the widest face,
-/// must stay below the title, right of the list of choices and left of the text beside the drum.
-TEST_F(DrumEntities, EveryFigureStaysClearOfThePanelsAtTheFiguresView) {
-    constexpr int kFigures = 5;
-    for (const int type : {5, 6}) { // The widest faces.
-        for (int figure = 0; figure < kFigures; ++figure) {
+/// What the camera sees of a drum: every vertex of its body, figures and ears, but not its shadow on the ground.
+std::vector<Vec3> SeenVertices(SceneObject& drum) {
+    std::vector<Vec3> vertices;
+    for (MeshRenderer* renderer : drum.FindAllInChildren<MeshRenderer>()) {
+        if (renderer->Owner().Name() == "Shadow") {
+            continue;
+        }
+        const std::shared_ptr<Mesh> posed = renderer->BakeMesh();
+        for (const Vec3 vertex : posed->Positions()) {
+            vertices.push_back(renderer->Owner().ToWorld(vertex));
+        }
+    }
+    return vertices;
+}
+
+/// Each view of the drum, on every shape of screen, keeps the largest drums with their tallest figures and their ears
+/// below the title, right of the list of choices, and left of the text beside the drum or above the words under it,
+/// where the step has them.
+TEST_F(DrumEntities, EveryDrumStaysClearOfTheTitleAndPanelsAtEveryView) {
+    const auto glide = [this](const DrumView& view) {
+        bool arrived = false;
+        m_Workshop->AddCameraMovementTask(
+            view.angleH, view.angleV, view.distance, view.pivot, [&arrived] { arrived = true; }, view.fieldOfView);
+        m_App.visitor.WaitUntil("the camera", [&] { return arrived; });
+    };
+    const auto at = [this](const DrumView& view) {
+        m_Workshop->SetCameraView(view.angleH, view.angleV, view.distance, view.pivot, view.fieldOfView);
+    };
+    enum Below { Text, Words };
+    struct View {
+        std::string name;
+        std::function<void()> show;
+        Below below;
+    };
+    const std::vector<View> views = {
+        {"type and pattern", [&] { at(kWholeDrumView); }, Text},
+        {"size", [&] { m_Workshop->OpenSizeSetting(0); }, Words},
+        {"thickness", [&] { m_Workshop->OpenThicknessSetting(); }, Words},
+        {"figures", [&] { glide(kFiguresView); }, Text},
+        {"ears", [&] { glide(kEarsView); }, Text},
+        {"pattern after the ears", [&] { glide(kWholeDrumView); }, Text},
+        {"hammer", [&] { m_Workshop->OpenHitExperience(0); }, Words},
+        {"polish", [&] { m_Workshop->OpenHitExperience(1); }, Words},
+    };
+    // The widest face, the tallest drum, and the widest foot, which the views from below and level see largest.
+    const std::tuple<int, Vec3> drums[] = {{5, {1, -1, -1}}, {2, {1, -1, -1}}, {0, {-1, -1, 1}}};
+    for (const auto& [type, size] : drums) {
+        for (const int figure : {1, 2}) { // Stacked frogs and the rider, the tallest.
             const BaseDrum& entity = Show<BaseDrum>(std::make_shared<DrumData>(GenerateSerialId(), 10001 + type, type));
             m_Workshop->SetTarget(&entity.Owner());
-            m_Workshop->SetDrumTopSize(1);
-            std::vector<std::vector<Vec3>> pieces;
+            m_Workshop->SetDrumTopSize(size.x);
+            m_Workshop->SetDrumBodySize(size.y);
+            m_Workshop->SetDrumBottomSize(size.z);
             for (const Vec3 place : m_Workshop->GetTopCirclePointsPos(6)) {
-                pieces.push_back(WorldVertices(Attach<BaseDecorate>(
-                    std::make_shared<DecorateData>(GenerateSerialId(), 20001 + figure), place, entity)));
+                Attach<BaseDecorate>(std::make_shared<DecorateData>(GenerateSerialId(), 20001 + figure), place, entity);
             }
+            const auto anchors = m_Workshop->GetEarPointsPos(4);
+            for (int side = 0; side < 4; ++side) {
+                Attach<BaseEar>(std::make_shared<EarData>(GenerateSerialId(), 30001, side),
+                                anchors.at(side)->Position(), entity);
+            }
+            m_App.visitor.StepFrame();
+            const std::vector<Vec3> vertices = SeenVertices(entity.Owner());
             for (const auto& [width, height] : {std::pair{1280, 720}, {1600, 720}, {960, 720}}) {
-                SCOPED_TRACE(testing::Message()
-                             << "type " << type << ", figure " << figure << ", " << width << "x" << height);
                 Screen::SetSize(width, height);
-                m_Workshop->SetCameraView(180, 45, 1.3F, {0, -0.05F, 0});
-                m_App.visitor.StepFrame();
-                // The panels are laid out at 1280x720 and scaled to fit; these are their edges there, with a margin.
-                const float scale = std::min(static_cast<float>(width) / 1280, static_cast<float>(height) / 720);
-                float left = 1e9F;
-                float right = -1e9F;
-                float top = -1e9F;
-                for (const auto& vertices : pieces) {
+                for (const auto& [name, show, below] : views) {
+                    SCOPED_TRACE(testing::Message() << name << ", type " << type << ", figure " << figure << ", "
+                                                    << width << "x" << height);
+                    show();
+                    m_App.visitor.StepFrame();
+                    // The panels are laid out at 1280x720 and scaled to fit; these are their edges there, with a
+                    // margin.
+                    const float scale = std::min(static_cast<float>(width) / 1280, static_cast<float>(height) / 720);
+                    float left = 1e9F;
+                    float right = -1e9F;
+                    float top = -1e9F;
+                    float bottom = 1e9F;
                     for (const Vec3 vertex : vertices) {
                         const Vec2 pixel = Camera::Main()->WorldToScreen(vertex);
                         left = std::min(left, pixel.x);
                         right = std::max(right, pixel.x);
                         top = std::max(top, pixel.y);
+                        bottom = std::min(bottom, pixel.y);
                     }
+                    EXPECT_LT(top, static_cast<float>(height) - 100 * scale) << "under the title";
+                    EXPECT_GT(left, 265 * scale) << "behind the list";
+                    if (below == Text) {
+                        EXPECT_LT(right, static_cast<float>(width) - 330 * scale) << "behind the text";
+                    } else {
+                        EXPECT_GT(bottom, 90 * scale) << "under the words";
+                    }
+                    m_Workshop->CloseSizeSetting();
+                    m_Workshop->CloseThicknessSetting();
+                    m_Workshop->CloseHitExperience();
                 }
-                EXPECT_LT(top, static_cast<float>(height) - 100 * scale) << "under the title";
-                EXPECT_GT(left, 265 * scale) << "behind the list";
-                EXPECT_LT(right, static_cast<float>(width) - 330 * scale) << "behind the text";
             }
             HideAll();
         }

@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
@@ -89,6 +90,9 @@ TEST_F(Workshop, ABlowIsReportedWhereAndWhenItLands) {
 /// The cut-away drum shows its wall round the clay core, and no hole where the foot is open.
 TEST_F(Workshop, TheCutAwayDrumIsSolidInsideItsWall) {
     workshop->OpenThicknessSetting();
+    // The picture is taken from the view's place but as wide as a capture always is; seen as wide, a point of the drum
+    // falls on the same pixel of the screen and of the picture.
+    Camera::Main()->SetFieldOfView(60);
     const auto picture = Capture();
     const float left = (Screen::Size().x - static_cast<float>(picture->Width())) / 2;
     for (const float up : {0.03F, 0.15F, 0.3F}) {

@@ -1,3 +1,5 @@
+#include "engine/render/Camera.h"
+
 #include "app/ui/camera/FreeLookCam.h"
 #include "app/ui/camera/ScreenCaptureCamera.h"
 #include "engine/render/Texture.h"
@@ -76,6 +78,23 @@ TEST_F(FreeLookTest, AScriptedMoveMayStartTheNextAndLeavesADownwardTiltUsable) {
     EXPECT_EQ(arrivals, "first second");
     Drag({600, 300}, {604, 300});
     EXPECT_THAT(Angles(), IsNear(Vec3(-20, 91, 0)));
+}
+
+TEST_F(FreeLookTest, AMoveTakesItsFieldOfViewAlongAndAPlainOneGoesBackToTheCamerasOwn) {
+    const Camera& camera = *root->Require<Camera>("Pivot/Camera");
+    const float own = camera.FieldOfView();
+    std::optional<float> arrivedWith;
+    rig->AddMovementTask(180, 45, 1.3F, 75, [&] { arrivedWith = camera.FieldOfView(); });
+    StepSeconds(1);
+    EXPECT_EQ(arrivedWith, 75);
+    rig->AddMovementTask(0, 30, 2.25F, [&] { arrivedWith = camera.FieldOfView(); });
+    StepSeconds(1);
+    EXPECT_EQ(arrivedWith, own);
+
+    rig->SetViewFOV(40);
+    EXPECT_EQ(camera.FieldOfView(), 40);
+    rig->SetViewFOV(std::nullopt);
+    EXPECT_EQ(camera.FieldOfView(), own);
 }
 
 using CaptureTest = AppSceneTest;
