@@ -13,6 +13,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/timeline/AudioTrack.h"
 #include "engine/timeline/Director.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/support/EngineTest.h"
@@ -180,6 +181,8 @@ TEST_F(SandTableTest, TheRimsLinesAreWhollyInSightOrOutOfItFromEveryView) {
             return object.Require<Engine::UI::RectTransform>()->ScreenRect();
         };
         for (const char* bar : {"TopBar", "BottomBar"}) {
+            EXPECT_EQ(screen->Require<Engine::UI::Graphic>(std::string("Panel/") + bar)->GetColor().a, 1.0F)
+                << bar << " lets what lies under it show through";
             over.bars.push_back(rect(screen->Require("Panel").Require(bar)));
             over.all.emplace_back(bar, over.bars.back());
         }
