@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "tools/content/sandtable/Documents.h"
+#include "tools/content/sandtable/RimFraming.h"
 #include "tools/content/sandtable/Signs.h"
 
 #include <algorithm>
@@ -46,8 +47,12 @@ Value Camera(const Beats& beats, const Framing& frame) {
         };
         const bool followsOn = &beat != beats.data() && (&beat)[-1]->end > beat->start - kSlack;
         const double arrival = beat->start + (followsOn ? kCameraTravel : 0);
-        key(arrival, frame(*beat, beat->before), yaw(arrival));
-        key(beat->end, frame(*beat, beat->after) * View(1, 1, 0.94f), yaw(beat->end));
+        // While the camera stays with a beat, the lettering on the table's rim is whole all along or out of sight.
+        const View from = frame(*beat, beat->before);
+        const View to = frame(*beat, beat->after) * View(1, 1, 0.94f);
+        const RimFraming rim = FrameRim(from, yaw(arrival));
+        key(arrival, KeepRimLettering(from, yaw(arrival), rim), yaw(arrival));
+        key(beat->end, KeepRimLettering(to, yaw(beat->end), rim), yaw(beat->end));
     }
     return Animation("Camera", "/Main/mod_shapan", curves.Clip());
 }

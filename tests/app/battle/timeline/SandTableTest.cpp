@@ -1,15 +1,23 @@
 #include "app/battle/Types.h"
 #include "app/battle/timeline/SituationTLManager.h"
 #include "app/ui/Types.h"
+#include "base/File.h"
 #include "engine/Types.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Screen.h"
 #include "engine/timeline/AudioTrack.h"
 #include "engine/timeline/Director.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/support/EngineTest.h"
+#include "tests/support/Folders.h"
 
 namespace GM {
 namespace {
@@ -120,6 +128,165 @@ TEST_F(SandTableTest, NoArrowHeadShowsBeforeItsShaft) {
         }
     }
     EXPECT_GT(seenGrowing, 0U) << "no arrow was caught beginning";
+}
+
+/// A screen shape that visitors have, 720 lines high.
+struct Shape {
+    int width = 0;
+    const char* name = "";
+};
+
+/// What lies over the table on one shape of screen, in screen pixels from the bottom left.
+struct Covers {
+    Shape shape;
+    std::vector<Engine::Rect> bars; ///< Nothing shows through these.
+    std::vector<std::pair<std::string, Engine::Rect>> all;
+};
+
+/// The runs of columns of a picture that hold something, from its left, in pixels: its separate lines of lettering.
+std::vector<std::pair<int, int>> LinesOf(const Engine::Bitmap& picture) {
+    std::vector<std::pair<int, int>> lines;
+    int gap = 0;
+    for (int x = 0; x < picture.Width(); ++x) {
+        bool inked = false;
+        for (int y = 0; y < picture.Height() && !inked; ++y) {
+            inked = picture.At(x, y).a > 40;
+        }
+        if (!inked) {
+            ++gap;
+        } else if (lines.empty() || gap > 60) { // wider than any space between two letters
+            lines.emplace_back(x, x + 1);
+            gap = 0;
+        } else {
+            lines.back().second = x + 1;
+            gap = 0;
+        }
+    }
+    return lines;
+}
+
+// The carved title and the date and scale lines on the table's front rim: from every view of every point, at each
+// shape, each is either wholly in sight and clear of the bars, the captions and the buttons, or wholly out of sight.
+// A line half under a bar, or cut by the screen's edge, reads as a mistake.
+TEST_F(SandTableTest, TheRimsLinesAreWhollyInSightOrOutOfItFromEveryView) {
+    const std::vector<Shape> shapes{{1280, "16:9"}, {1600, "20:9"}, {960, "4:3"}};
+    std::vector<Covers> covers;
+    for (const Shape& shape : shapes) {
+        Engine::Screen::SetSize(shape.width, 720);
+        Engine::SceneObject* screen = Spawn(R"({"template": "Assets/GameMain/UI/Common/Screen.template", "children": [
+            {"name": "Panel", "template": "Assets/GameMain/UI/SituationPanel.template"}]})");
+        Step(2);
+        Covers over{shape};
+        const auto rect = [](Engine::SceneObject& object) {
+            return object.Require<Engine::UI::RectTransform>()->ScreenRect();
+        };
+        for (const char* bar : {"TopBar", "BottomBar"}) {
+            EXPECT_EQ(screen->Require<Engine::UI::Graphic>(std::string("Panel/") + bar)->GetColor().a, 1.0F)
+                << bar << " lets what lies under it show through";
+            over.bars.push_back(rect(screen->Require("Panel").Require(bar)));
+            over.all.emplace_back(bar, over.bars.back());
+        }
+        Engine::SceneObject& safe = screen->Require("Panel/SafeArea");
+        for (const char* button :
+             {"Button_Return", "Title", "points/Button_ScenePoints", "points/Button_TimePoints",
+              "points/Button_ArmyPoints", "points/Button_PlayOrPause", "Button_Tuli", "Button_RestoreScene"}) {
+            over.all.emplace_back(button, rect(safe.Require(button)));
+        }
+        for (const char* caption : {"Captions/Subtitle", "Captions/Date"}) {
+            over.all.emplace_back(caption, rect(scene->Require(caption)));
+        }
+        covers.push_back(std::move(over));
+        Engine::DestroyImmediate(screen);
+    }
+
+    const Engine::SceneObject& plate = scene->Require("Main/mod_shapan/Nameplate");
+    const auto* sprite = plate.Require<Engine::SpriteRenderer>();
+    const Engine::Bitmap picture = Engine::Bitmap::Decode(Base::File::ReadAll(
+        (Testing::SourceFolder() / "build/content/Assets/GameMain/Textures/Battle/SandTable/Nameplate.png").string()));
+    const std::vector<std::pair<int, int>> lines = LinesOf(picture);
+    ASSERT_EQ(lines.size(), 3U) << "the date, the title and the scale";
+    const std::array<const char*, 3> names{"the date line", "the title", "the scale line"};
+    const Engine::Vec2 size(picture.Width(), picture.Height());
+    const auto* camera = scene->Require<Engine::Camera>("Main/MainCamera");
+
+    // A beat's view is held from when the camera has flown there (it takes three seconds) to the beat's end; on the
+    // way between two views the lettering may pass the captions, as anything on the table does.
+    const auto& main = dynamic_cast<const Engine::GroupTrack&>(*director->GetTimeline()->RootTracks().back());
+    std::vector<std::pair<double, double>> views;
+    for (const Engine::TimelineClip& beat : main.Children().back()->Clips()) {
+        views.emplace_back(beat.start + 3, beat.start + beat.duration);
+    }
+    const auto held = [&](double time) {
+        return std::ranges::any_of(views, [&](const auto& view) { return view.first <= time && time <= view.second; });
+    };
+
+    std::size_t seen = 0;
+    std::size_t failures = 0;
+    const auto look = [&](const std::string& point) {
+        for (const Covers& over : covers) {
+            Engine::Screen::SetSize(over.shape.width, 720);
+            const Engine::Rect whole = Engine::Rect::FromMinMax({}, {over.shape.width, 720});
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                Engine::Vec2 low(1e9F);
+                Engine::Vec2 high(-1e9F);
+                bool underTheCamera = false;
+                for (const int x : {lines[i].first, lines[i].second}) {
+                    for (const float y : {0.0F, size.y}) {
+                        const Engine::Vec2 local =
+                            (Engine::Vec2(x, y) / size - sprite->GetSprite()->pivot) * sprite->LocalSize();
+                        const Engine::Vec3 at = camera->WorldToScreen(plate.ToWorld(Engine::Vec3(local, 0)));
+                        underTheCamera = underTheCamera || at.z < camera->Near();
+                        low = glm::min(low, Engine::Vec2(at));
+                        high = glm::max(high, Engine::Vec2(at));
+                    }
+                }
+                if (underTheCamera) {
+                    continue; // The camera looks down and ahead, so what is level with it lies far below its picture.
+                }
+                const Engine::Rect line = Engine::Rect::FromMinMax(low, high);
+                const Engine::Rect onScreen = line.Intersection(whole);
+                const bool inSight =
+                    !onScreen.IsEmpty() && std::ranges::none_of(over.bars, [&](const Engine::Rect& bar) {
+                        const Engine::Rect hidden = onScreen.Intersection(bar);
+                        return hidden.width >= onScreen.width && hidden.height >= onScreen.height;
+                    });
+                if (!inSight) {
+                    continue;
+                }
+                ++seen;
+                std::string fault;
+                if (onScreen.width < line.width || onScreen.height < line.height) {
+                    fault = "cut by the screen's edge";
+                }
+                for (const auto& [name, cover] : over.all) {
+                    if (!line.Intersection(cover).IsEmpty()) {
+                        fault = "under " + name;
+                    }
+                }
+                if (!fault.empty() && ++failures <= 40) {
+                    ADD_FAILURE() << point << " at " << director->Time() << " s, " << over.shape.name << ": "
+                                  << names.at(i) << " from (" << line.x << ", " << line.y << ") to (" << line.Max().x
+                                  << ", " << line.Max().y << ") is " << fault;
+                }
+            }
+        }
+    };
+    for (const auto& [points, move] : {std::pair(&manager->ScenePoints(), &SituationTLManager::MoveToScenePoint),
+                                       {&manager->TimePoints(), &SituationTLManager::MoveToTimePoint},
+                                       {&manager->ArmyPoints(), &SituationTLManager::MoveToArmyPoint}}) {
+        for (int i = 0; i < std::ssize(*points); ++i) {
+            (manager->*move)(i, {}, 0);
+            manager->PlayTimeline();
+            for (int step = 0; step < 2600 && director->State() == Engine::PlayState::Playing; ++step) {
+                runtime->Step(0.25F, Engine::Drawing::Skipped);
+                if (held(director->Time())) {
+                    look((*points)[i]->Name());
+                }
+            }
+        }
+    }
+    EXPECT_GT(seen, 0U) << "the title is never in sight";
+    EXPECT_EQ(failures, 0U);
 }
 
 } // namespace
