@@ -271,15 +271,21 @@ TEST_F(SandTableTest, TheRimsLinesAreWhollyInSightOrOutOfItFromEveryView) {
             }
         }
     };
-    for (const auto& [points, move] : {std::pair(&manager->ScenePoints(), &SituationTLManager::MoveToScenePoint),
-                                       {&manager->TimePoints(), &SituationTLManager::MoveToTimePoint},
-                                       {&manager->ArmyPoints(), &SituationTLManager::MoveToArmyPoint}}) {
+    // Taken once here: built by g++ 12 with the undefined-behaviour check, reads of the fixture's members in this loop,
+    // after the lambdas above had run, found the fixture's address spoilt.
+    SituationTLManager& timeline = *manager;
+    Engine::Director& playing = *director;
+    auto& stepper = *runtime;
+    const std::array kinds{std::pair(&timeline.ScenePoints(), &SituationTLManager::MoveToScenePoint),
+                           std::pair(&timeline.TimePoints(), &SituationTLManager::MoveToTimePoint),
+                           std::pair(&timeline.ArmyPoints(), &SituationTLManager::MoveToArmyPoint)};
+    for (const auto& [points, move] : kinds) {
         for (int i = 0; i < std::ssize(*points); ++i) {
-            (manager->*move)(i, {}, 0);
-            manager->PlayTimeline();
-            for (int step = 0; step < 2600 && director->State() == Engine::PlayState::Playing; ++step) {
-                runtime->Step(0.25F, Engine::Drawing::Skipped);
-                if (held(director->Time())) {
+            (timeline.*move)(i, {}, 0);
+            timeline.PlayTimeline();
+            for (int step = 0; step < 2600 && playing.State() == Engine::PlayState::Playing; ++step) {
+                stepper.Step(0.25F, Engine::Drawing::Skipped);
+                if (held(playing.Time())) {
                     look((*points)[i]->Name());
                 }
             }
