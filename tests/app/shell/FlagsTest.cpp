@@ -74,14 +74,23 @@ TEST(FlagsTest, WhatCannotWorkGivesOneClearLineAndAFailingStatus) {
     }
 }
 
-TEST(FlagsTest, AreCheckedBeforeAnythingStarts) {
+TEST(FlagsTest, AreCheckedWithTheDisplayBeforeAnythingStarts) {
     const Testing::TempFolder folder;
-    const Outcome good = RunProgram(folder, "--size 800x600 --resources package", "LANTERNVALE_CHECK_FLAGS=1");
+    const std::string flags = "--size 800x600 --resources package";
+    const Outcome alone = RunProgram(folder, flags, "LANTERNVALE_CHECK_FLAGS=1");
+    EXPECT_EQ(alone.status, 1);
+    EXPECT_THAT(alone.output, HasSubstr("There is no display to open a window on"));
+    EXPECT_EQ(std::ranges::count(alone.output, '\n'), 1) << alone.output;
+
+    const Testing::XServer server;
+    const std::string variables = "LANTERNVALE_CHECK_FLAGS=1 DISPLAY=" + server.Display();
+    const Outcome good = RunProgram(folder, flags, variables);
     EXPECT_EQ(good.status, 0);
-    EXPECT_EQ(good.output, "") << "it would have looked for a display";
-    const Outcome bad = RunProgram(folder, "--bogus", "LANTERNVALE_CHECK_FLAGS=1");
+    EXPECT_EQ(good.output, "");
+    const Outcome bad = RunProgram(folder, "--bogus", variables);
     EXPECT_EQ(bad.status, 1);
     EXPECT_THAT(bad.output, HasSubstr("--bogus"));
+    EXPECT_FALSE(Base::File::FolderExists(folder / ".local/share/lanternvale")) << "the app went on to start";
 }
 
 TEST(FlagsTest, AConfigurationMayComeThroughAPipeOrAFifoUpToTheSameLimit) {
