@@ -61,6 +61,10 @@ Parameters ParseParameters(std::string_view body) {
     return parameters;
 }
 
+std::string StoredAlready(std::string_view key) {
+    return fmt::format("{} is stored already", Quoted(key));
+}
+
 const std::string& Required(const Parameters& parameters, const std::string& name) {
     const auto found = parameters.find(name);
     if (found == parameters.end()) {
@@ -177,7 +181,7 @@ Reply Api::Upload(std::string_view contentType, const BodyReader& read) const {
             return refuse(kBadToken, "the token is not valid for this key");
         }
         if (m_Store.Holds(fields["key"])) {
-            return refuse(kConflict, fmt::format("{} is stored already", Quoted(fields["key"])));
+            return refuse(kConflict, StoredAlready(fields["key"]));
         }
         file = m_Store.Receive(fields["key"]);
         return true;
@@ -188,11 +192,13 @@ Reply Api::Upload(std::string_view contentType, const BodyReader& read) const {
             return true;
         }
         std::string& value = fields[part];
-        return value.size() + bytes.size() <= kMaxField ? (value += bytes, true)
-                                                        : refuse(kBadRequest, fmt::format("{} is too long", Quoted(part)));
+        return value.size() + bytes.size() <= kMaxField
+                   ? (value += bytes, true)
+                   : refuse(kBadRequest, fmt::format("{} is too long", Quoted(part)));
     };
     try {
         MultipartReader form(contentType, {.begin = begin, .data = data});
+        // Until the file begins the form takes a bite at a time, so that it is refused within a bite of the limit.
         std::size_t beforeFile = 0;
         const auto feed = [&](std::string_view piece) {
             for (; file == nullptr && !piece.empty(); piece.remove_prefix(std::min(piece.size(), kBite))) {
@@ -201,8 +207,8 @@ Reply Api::Upload(std::string_view contentType, const BodyReader& read) const {
                     return false;
                 }
                 if (file == nullptr && (beforeFile += bite.size()) > kMaxBeforeFile) {
-                    return refuse(kTooLarge, fmt::format("the form has more than {} KiB before its file",
-                                                         kMaxBeforeFile >> 10));
+                    return refuse(kTooLarge,
+                                  fmt::format("the form has more than {} KiB before its file", kMaxBeforeFile >> 10));
                 }
             }
             return piece.empty() || form.Feed(piece);
@@ -224,7 +230,7 @@ Reply Api::Upload(std::string_view contentType, const BodyReader& read) const {
             return Refusal(kBadRequest, "the form has no file");
         }
         if (!file->Keep()) {
-            return Refusal(kConflict, fmt::format("{} is stored already", Quoted(fields["key"])));
+            return Refusal(kConflict, StoredAlready(fields["key"]));
         }
         return {kSuccess, Dump({{"key", fields["key"]}})};
     } catch (const std::exception& error) {

@@ -8,9 +8,9 @@
 #include "tools/service/Signing.h"
 
 #include <arpa/inet.h>
-#include <malloc.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <poll.h>
