@@ -206,7 +206,8 @@ Reply Api::Upload(std::string_view contentType, const BodyReader& read) const {
                 if (!form.Feed(bite)) {
                     return false;
                 }
-                if (file == nullptr && (beforeFile += bite.size()) > kMaxBeforeFile) {
+                beforeFile += bite.size();
+                if (file == nullptr && beforeFile > kMaxBeforeFile) {
                     return refuse(kTooLarge,
                                   fmt::format("the form has more than {} KiB before its file", kMaxBeforeFile >> 10));
                 }
