@@ -30,7 +30,7 @@ using httplib::Response;
 /// Workers for requests that have come whole: they wait for no client, so a few suffice, but a test may hold some.
 constexpr std::size_t kRequestWorkers = 64;
 /// Workers for requests whose body is still to come, uploads above all, so that those never hold up the rest.
-constexpr std::size_t kBodyWorkers = 32;
+constexpr std::size_t kBodyWorkers = 64;
 constexpr std::size_t kMaxBody = std::size_t{512} << 20;
 constexpr std::size_t kMaxCallBody = std::size_t{64} << 10;
 constexpr std::size_t kBlock = std::size_t{256} << 10;
