@@ -1,6 +1,7 @@
 #include "tools/service/Gate.h"
 
 #include "base/Error.h"
+#include "base/Text.h"
 
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
@@ -9,10 +10,10 @@
 
 #include <array>
 #include <cerrno>
-#include <charconv>
 #include <deque>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace Service {
 namespace {
@@ -31,35 +32,16 @@ constexpr std::size_t kChunk = std::size_t{16} << 10;
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
 
-bool SameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-/// Calls `visit(name, value, offsetOfName)` for each header line of a head that ends at `end`, last first.
+/// Calls `visit(name, value, offsetOfName)` for each header line of a head that ends at `end`.
 template <typename Visit> void ForEachHeader(std::string_view head, std::size_t end, const Visit& visit) {
-    std::vector<std::size_t> lines;
     for (std::size_t line = head.find(kLineEnd) + kLineEnd.size(); line < end + kLineEnd.size();) {
-        lines.push_back(line);
-        line = head.find(kLineEnd, line) + kLineEnd.size();
-    }
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-        const std::string_view text = head.substr(*line, head.find(kLineEnd, *line) - *line);
+        const std::size_t lineEnd = head.find(kLineEnd, line);
+        const std::string_view text = head.substr(line, lineEnd - line);
         const std::size_t colon = text.find(':');
         if (colon != std::string_view::npos) {
-            visit(text.substr(0, colon), Trimmed(text.substr(colon + 1)), *line);
+            visit(text.substr(0, colon), Base::Text::Trim(text.substr(colon + 1), " \t"), line);
         }
+        line = lineEnd + kLineEnd.size();
     }
 }
 
@@ -68,10 +50,12 @@ std::optional<std::size_t> HeldLength(std::string_view received, std::size_t end
     std::size_t body = 0;
     bool held = true;
     ForEachHeader(received, end, [&](std::string_view name, std::string_view value, std::size_t) {
-        if (SameName(name, "Content-Length")) {
-            const auto [last, error] = std::from_chars(value.data(), value.data() + value.size(), body);
-            held = held && error == std::errc() && last == value.data() + value.size() && body <= kMaxHeldBody;
-        } else if (SameName(name, "Transfer-Encoding") || SameName(name, "Expect")) {
+        if (Base::Text::EqualsIgnoringCase(name, "Content-Length")) {
+            const std::optional<std::size_t> length =
+                value.starts_with('+') ? std::nullopt : Base::Text::Parse<std::size_t>(value);
+            body = length.value_or(0);
+            held = held && length && *length <= kMaxHeldBody;
+        } else if (Base::Text::EqualsIgnoringCase(name, "Transfer-Encoding") || Base::Text::EqualsIgnoringCase(name, "Expect")) {
             held = false; // A body of unknown length, or a client that waits to be asked for it.
         }
     });
@@ -79,11 +63,15 @@ std::optional<std::size_t> HeldLength(std::string_view received, std::size_t end
 }
 
 void RenameRanges(std::string& received, std::size_t end) {
-    ForEachHeader(std::string_view(received), end, [&](std::string_view name, std::string_view, std::size_t offset) {
-        if (SameName(name, "Range")) {
-            received.replace(offset, name.size(), kSentRange);
+    std::vector<std::size_t> offsets;
+    ForEachHeader(received, end, [&](std::string_view name, std::string_view, std::size_t offset) {
+        if (Base::Text::EqualsIgnoringCase(name, "Range")) {
+            offsets.push_back(offset);
         }
     });
+    for (auto offset = offsets.rbegin(); offset != offsets.rend(); ++offset) { // Those after it move along.
+        received.replace(*offset, std::string_view("Range").size(), kSentRange);
+    }
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "tools/service/Ranges.h"
 
+#include "base/Text.h"
+
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
 namespace Service {
@@ -10,23 +11,12 @@ namespace {
 /// Far beyond any file, and short of overflowing.
 constexpr std::size_t kMaxDigits = 18;
 
-std::string_view Trimmed(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 /// A position, or -1 for none; nullopt if the text is not digits alone.
 std::optional<ssize_t> Position(std::string_view text) {
     if (text.empty()) {
         return -1;
     }
-    if (text.size() > kMaxDigits || !std::ranges::all_of(text, [](char c) { return std::isdigit(c) != 0; })) {
+    if (text.size() > kMaxDigits || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
     ssize_t value = 0;
@@ -52,15 +42,13 @@ std::optional<httplib::Range> ParseRange(std::string_view text) {
 
 std::optional<httplib::Ranges> ParseRanges(std::string_view value) {
     constexpr std::string_view kUnit = "bytes=";
-    if (value.size() <= kUnit.size() ||
-        !std::ranges::equal(value.substr(0, kUnit.size()), kUnit,
-                            [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; })) {
+    if (value.size() <= kUnit.size() || !Base::Text::EqualsIgnoringCase(value.substr(0, kUnit.size()), kUnit)) {
         return std::nullopt;
     }
     httplib::Ranges ranges;
     for (std::string_view rest = value.substr(kUnit.size());;) {
         const std::size_t comma = rest.find(',');
-        const std::optional<httplib::Range> range = ParseRange(Trimmed(rest.substr(0, comma)));
+        const std::optional<httplib::Range> range = ParseRange(Base::Text::Trim(rest.substr(0, comma), " \t"));
         if (!range) {
             return std::nullopt;
         }
