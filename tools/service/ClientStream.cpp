@@ -28,8 +28,13 @@ void AddressOf(const sockaddr_storage& address, std::string& ip, int& port) {
 } // namespace
 
 ClientStream::ClientStream(int socket, std::string received, bool mayWait, const Patience& patience, int stopping)
-    : m_Socket(socket), m_Received(std::move(received)), m_MayWait(mayWait), m_Patience(patience),
-      m_Stopping(stopping), m_WindowEnd(Clock::now() + patience.window), m_LastByte(Clock::now()) {
+    : m_Socket(socket),
+      m_Received(std::move(received)),
+      m_MayWait(mayWait),
+      m_Patience(patience),
+      m_Stopping(stopping),
+      m_WindowEnd(Clock::now() + patience.window),
+      m_LastByte(Clock::now()) {
     m_Reply.socket = socket;
 }
 
@@ -38,7 +43,8 @@ bool ClientStream::Await(short events, Clock::time_point deadline) const {
                                  pollfd{.fd = m_Stopping, .events = POLLIN, .revents = 0}};
     for (;;) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        const int ready = poll(wanted.data(), wanted.size(), static_cast<int>(std::clamp<std::int64_t>(left, 0, 60'000)));
+        const int ready =
+            poll(wanted.data(), wanted.size(), static_cast<int>(std::clamp<std::int64_t>(left, 0, 60'000)));
         if (ready < 0 && errno == EINTR) {
             continue;
         }

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <deque>
 #include <optional>
+#include <ranges>
 #include <unordered_map>
 #include <vector>
 
@@ -33,7 +34,8 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
 
 /// Calls `visit(name, value, offsetOfName)` for each header line of a head that ends at `end`.
-template <typename Visit> void ForEachHeader(std::string_view head, std::size_t end, const Visit& visit) {
+template <typename Visit>
+void ForEachHeader(std::string_view head, std::size_t end, const Visit& visit) {
     for (std::size_t line = head.find(kLineEnd) + kLineEnd.size(); line < end + kLineEnd.size();) {
         const std::size_t lineEnd = head.find(kLineEnd, line);
         const std::string_view text = head.substr(line, lineEnd - line);
@@ -55,7 +57,8 @@ std::optional<std::size_t> HeldLength(std::string_view received, std::size_t end
                 value.starts_with('+') ? std::nullopt : Base::Text::Parse<std::size_t>(value);
             body = length.value_or(0);
             held = held && length && *length <= kMaxHeldBody;
-        } else if (Base::Text::EqualsIgnoringCase(name, "Transfer-Encoding") || Base::Text::EqualsIgnoringCase(name, "Expect")) {
+        } else if (Base::Text::EqualsIgnoringCase(name, "Transfer-Encoding") ||
+                   Base::Text::EqualsIgnoringCase(name, "Expect")) {
             held = false; // A body of unknown length, or a client that waits to be asked for it.
         }
     });
@@ -69,8 +72,8 @@ void RenameRanges(std::string& received, std::size_t end) {
             offsets.push_back(offset);
         }
     });
-    for (auto offset = offsets.rbegin(); offset != offsets.rend(); ++offset) { // Those after it move along.
-        received.replace(*offset, std::string_view("Range").size(), kSentRange);
+    for (const std::size_t offset : std::views::reverse(offsets)) { // The last first, as those after one move along.
+        received.replace(offset, std::string_view("Range").size(), kSentRange);
     }
 }
 
@@ -80,8 +83,11 @@ void RenameRanges(std::string& received, std::size_t end) {
 class Gate::Loop {
 public:
     Loop(int listening, const Patience& patience, Handler handler)
-        : m_Listening(listening), m_Patience(patience), m_Handler(std::move(handler)),
-          m_Poll(epoll_create1(EPOLL_CLOEXEC)), m_Stop(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+        : m_Listening(listening),
+          m_Patience(patience),
+          m_Handler(std::move(handler)),
+          m_Poll(epoll_create1(EPOLL_CLOEXEC)),
+          m_Stop(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
         if (m_Poll < 0 || m_Stop < 0 || !Watch(m_Stop) || !Watch(m_Listening)) {
             Close();
             throw Base::Error("The service cannot watch its connections: out of descriptors");

@@ -56,8 +56,7 @@ bool Full(ssize_t result) {
 class Sender::Loop {
 public:
     explicit Loop(const Patience& patience)
-        : m_Idle(patience.idle), m_Poll(epoll_create1(EPOLL_CLOEXEC)),
-          m_Wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+        : m_Idle(patience.idle), m_Poll(epoll_create1(EPOLL_CLOEXEC)), m_Wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
         epoll_event wanted{.events = EPOLLIN, .data = {.fd = m_Wake}};
         if (m_Poll < 0 || m_Wake < 0 || epoll_ctl(m_Poll, EPOLL_CTL_ADD, m_Wake, &wanted) != 0) {
             CloseAll();
@@ -155,8 +154,8 @@ private:
         Outgoing& reply = connection.reply;
         std::size_t turn = 0;
         while (connection.sent < reply.bytes.size()) {
-            const ssize_t sent = send(socket, reply.bytes.data() + connection.sent,
-                                      reply.bytes.size() - connection.sent, MSG_NOSIGNAL);
+            const ssize_t sent =
+                send(socket, reply.bytes.data() + connection.sent, reply.bytes.size() - connection.sent, MSG_NOSIGNAL);
             if (Retry(sent)) {
                 continue;
             }

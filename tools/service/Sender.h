@@ -12,7 +12,7 @@ namespace Service {
 
 /// A reply that a worker has composed, to be written to its client.
 struct Outgoing {
-    int socket = -1; ///< Non-blocking.
+    int socket = -1;   ///< Non-blocking.
     std::string bytes; ///< The head and any body held in memory.
     /// Then so much of this file from the offset, if it is open.
     int file = -1;

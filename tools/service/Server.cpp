@@ -9,9 +9,9 @@
 #include "tools/service/Ranges.h"
 #include "tools/service/Sender.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <httplib.h>
-#include <fcntl.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -265,7 +265,7 @@ private:
             return;
         }
         const int file = open(path->c_str(), O_RDONLY | O_CLOEXEC);
-        struct stat facts {};
+        struct stat facts{};
         if (file < 0 || fstat(file, &facts) != 0) {
             if (file >= 0) {
                 ::close(file);
@@ -308,7 +308,8 @@ private:
         if (request.method == "HEAD" || length == 0) {
             ::close(file);
         } else {
-            Serving().SendFile(file, static_cast<off_t>(first), length); // The sender writes it, however slow the client.
+            Serving().SendFile(file, static_cast<off_t>(first),
+                               length); // The sender writes it, however slow the client.
         }
     }
 

@@ -4,7 +4,6 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
-
 #include <sys/resource.h>
 
 #include <csignal>

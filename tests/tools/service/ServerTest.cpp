@@ -133,8 +133,8 @@ protected:
         const auto start = Clock::now();
         RawClient visitor(server->Address());
         visitor.Send("GET /files/digits HTTP/1.1\r\nHost: here\r\n\r\n");
-        EXPECT_THAT(visitor.Receive(30s), testing::AllOf(testing::StartsWith("HTTP/1.1 200"),
-                                                         testing::EndsWith("0123456789")));
+        EXPECT_THAT(visitor.Receive(30s),
+                    testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::EndsWith("0123456789")));
         return Clock::now() - start;
     }
 
@@ -362,9 +362,12 @@ TEST_F(ServerTest, DownloadsThatAreNotReadNeverDelayARequest) {
 
 TEST_F(ServerTest, ServesRanges) {
     const std::string url = server->Put("digits", "0123456789");
-    const std::tuple<const char*, int, const char*> cases[] = {{"", 200, "0123456789"},  {"bytes=7-", 206, "789"},
-                                                               {"bytes=2-3", 206, "23"}, {"bytes=8-99", 206, "89"},
-                                                               {"bytes=-2", 206, "89"},  {"bytes=10-", 416, nullptr},
+    const std::tuple<const char*, int, const char*> cases[] = {{"", 200, "0123456789"},
+                                                               {"bytes=7-", 206, "789"},
+                                                               {"bytes=2-3", 206, "23"},
+                                                               {"bytes=8-99", 206, "89"},
+                                                               {"bytes=-2", 206, "89"},
+                                                               {"bytes=10-", 416, nullptr},
                                                                {"bytes=20-30", 416, nullptr},
                                                                // Not a byte range: ignored, as HTTP says.
                                                                {"bytes=abc", 200, "0123456789"},
