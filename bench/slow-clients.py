@@ -252,10 +252,11 @@ def _read_slowly(service, request, result):
 
 
 def main():
-    flags = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    flags.add_argument("--service", default=str(ROOT / "build/release/bin/lanternvale-service"))
+    flags = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    flags.add_argument("--service", default=str(ROOT / "build/release/bin/lanternvale-service"),
+                       help="the program to measure (default: the release build's)")
     flags.add_argument("--only", nargs="*", choices=["idle", "uploads", "downloads"],
-                       default=["idle", "uploads", "downloads"])
+                       default=["idle", "uploads", "downloads"], help="the scenarios to run (default: all)")
     flags.add_argument("--service-files", type=int, default=0, help="the service's limit of descriptors")
     arguments = flags.parse_args()
     _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
