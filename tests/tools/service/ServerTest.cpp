@@ -324,13 +324,17 @@ TEST_F(ServerTest, ConnectionsThatSendNothingNeverDelayARequest) {
 }
 
 TEST_F(ServerTest, AnUploadThatStopsIsCutOffHoweverMuchItSent) {
-    Restart("publisher", {.idle = 1s, .window = 1s});
+    // Longer than the request may wait, so that it must not wait for a worker that an upload holds.
+    Restart("publisher", {.idle = 4s, .window = 4s});
     // More than there are workers for uploads. Counted over the whole request at 16 KiB a second, what each sent before
-    // it stopped would buy it 16 seconds.
+    // it stopped would buy it 16 seconds more.
     const std::string sent(256 << 10, 'x');
-    std::vector<std::unique_ptr<RawClient>> uploads;
+    std::vector<json> grants;
     for (int i = 0; i < 70; ++i) {
-        const json grant = Call(kTokenPath, kToken)["data"];
+        grants.push_back(Call(kTokenPath, kToken)["data"]);
+    }
+    std::vector<std::unique_ptr<RawClient>> uploads;
+    for (const json& grant : grants) {
         const UploadForm form(grant["token"], grant["key"]);
         uploads.push_back(std::make_unique<RawClient>(server->Address()));
         uploads.back()->Send(form.RequestHead(std::uint64_t{100} << 20) + form.head + sent);
@@ -338,12 +342,15 @@ TEST_F(ServerTest, AnUploadThatStopsIsCutOffHoweverMuchItSent) {
     const auto start = Clock::now();
     EXPECT_LT(TimeAGet(), 2s) << "the request waited behind uploads";
     AwaitClosing(uploads, start + 30s);
-    EXPECT_LT(Clock::now() - start, 10s) << "an upload that sent nothing more kept its connection";
+    // Two turns of the patience: those beyond the workers wait for the first to be cut off.
+    EXPECT_LT(Clock::now() - start, 14s) << "an upload that sent nothing more kept its connection";
     EXPECT_THAT(Base::File::ListFiles(folder / "service/incoming"), testing::IsEmpty());
 }
 
 TEST_F(ServerTest, DownloadsThatAreNotReadNeverDelayARequest) {
-    Restart("publisher", {.idle = 1s});
+    // Longer than the request may wait, so that it must not wait for a worker that writes to a client who reads
+    // nothing.
+    Restart("publisher", {.idle = 4s});
     // Far more than the system buffers for a client that reads nothing.
     const std::string large(9 << 20, 'x');
     server->Put("large", large);
@@ -354,7 +361,7 @@ TEST_F(ServerTest, DownloadsThatAreNotReadNeverDelayARequest) {
     }
     const auto start = Clock::now();
     EXPECT_LT(TimeAGet(), 2s) << "the request waited behind downloads that were not read";
-    std::this_thread::sleep_for(3s); // Longer than the patience with a client that takes nothing.
+    std::this_thread::sleep_for(5s); // Longer than the patience with a client that takes nothing.
     for (const std::string& received : AwaitClosing(downloads, start + 30s)) {
         EXPECT_LT(received.size(), large.size()) << "a download that was not read was not cut off";
     }
