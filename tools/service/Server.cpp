@@ -167,17 +167,30 @@ public:
         fcntl(m_Http.Listening(), F_SETFL, fcntl(m_Http.Listening(), F_GETFL) | O_NONBLOCK);
         m_Patience = options.patience;
         m_Stopping = eventfd(0, EFD_CLOEXEC);
-        m_Sender.emplace(m_Patience);
-        // Last, as the pools' threads must be stopped by hand, which a throwing constructor would not do.
-        m_RequestWorkers.emplace(kRequestWorkers);
-        m_BodyWorkers.emplace(kBodyWorkers);
-        m_Gate.emplace(m_Http.Listening(), m_Patience, [this](Arrival arrival) {
-            // A worker that serves a whole request waits for no client; one that reads a body may, within limits.
-            httplib::ThreadPool& workers = arrival.whole ? *m_RequestWorkers : *m_BodyWorkers;
-            workers.enqueue([this, arrival = std::move(arrival)]() mutable {
-                m_Http.Serve(std::move(arrival), m_Patience, m_Stopping, *m_Sender);
+        if (m_Stopping < 0) {
+            throw Base::Error("The service cannot start: out of descriptors");
+        }
+        try {
+            m_Sender.emplace(m_Patience);
+            // Last, as the pools' threads must be stopped by hand, which a throwing constructor would not do.
+            m_RequestWorkers.emplace(kRequestWorkers);
+            m_BodyWorkers.emplace(kBodyWorkers);
+            m_Gate.emplace(m_Http.Listening(), m_Patience, [this](Arrival arrival) {
+                // A worker that serves a whole request waits for no client; one that reads a body may, within limits.
+                httplib::ThreadPool& workers = arrival.whole ? *m_RequestWorkers : *m_BodyWorkers;
+                workers.enqueue([this, arrival = std::move(arrival)]() mutable {
+                    m_Http.Serve(std::move(arrival), m_Patience, m_Stopping, *m_Sender);
+                });
             });
-        });
+        } catch (...) {
+            for (std::optional<httplib::ThreadPool>* workers : {&m_RequestWorkers, &m_BodyWorkers}) {
+                if (workers->has_value()) {
+                    (*workers)->shutdown();
+                }
+            }
+            ::close(m_Stopping);
+            throw;
+        }
     }
 
     ~Impl() {
