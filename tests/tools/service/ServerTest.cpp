@@ -131,12 +131,35 @@ class ServerTest : public testing::Test {
 protected:
     ServerTest() { Restart(); }
 
-    void Restart(std::string publisherKey = "publisher") {
+    void Restart(std::string publisherKey = "publisher", Patience patience = {}) {
         server.reset();
         server.emplace(Options{.folder = folder / "service",
                                .key = "key",
                                .publisherKey = std::move(publisherKey),
-                               .webFolder = folder / "web"});
+                               .webFolder = folder / "web",
+                               .patience = patience});
+    }
+
+    /// Asks for a small file while the test's other clients hold the server, and says how long the answer took.
+    Clock::duration TimeAGet() {
+        server->Put("digits", "0123456789");
+        const auto start = Clock::now();
+        RawClient visitor(server->Address());
+        visitor.Send("GET /files/digits HTTP/1.1\r\nHost: here\r\n\r\n");
+        EXPECT_THAT(visitor.Receive(30s),
+                    testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::EndsWith("0123456789")));
+        return Clock::now() - start;
+    }
+
+    /// Each client's connection closes by the deadline; returns what each received.
+    static std::vector<std::string> AwaitClosing(const std::vector<std::unique_ptr<RawClient>>& clients,
+                                                 Clock::time_point deadline) {
+        std::vector<std::string> received;
+        for (const auto& client : clients) {
+            received.push_back(client->Receive(std::max<Clock::duration>(deadline - Clock::now(), 1ms)));
+            EXPECT_TRUE(client->IsClosed()) << "client " << received.size() - 1 << " is still connected";
+        }
+        return received;
     }
 
     static HttpRequest Finish(HttpRequest request) {
@@ -399,11 +422,77 @@ TEST_F(ServerTest, SlowClientsLetGoWithinSeconds) {
     }
 }
 
+TEST_F(ServerTest, ConnectionsThatSendNothingNeverDelayARequest) {
+    Restart("publisher", {.head = 4s});
+    // More than there are workers, and all accepted before the request that follows them.
+    std::vector<std::unique_ptr<RawClient>> idle;
+    for (int i = 0; i < 300; ++i) {
+        idle.push_back(std::make_unique<RawClient>(server->Address()));
+    }
+    const auto start = Clock::now();
+    EXPECT_LT(TimeAGet(), 2s) << "the request waited behind connections that sent nothing";
+    AwaitClosing(idle, start + 20s);
+}
+
+TEST_F(ServerTest, AnUploadThatStopsIsCutOffHoweverMuchItSent) {
+    // Longer than the request may wait, so that it must not wait for a worker that an upload holds.
+    Restart("publisher", {.idle = 4s, .window = 4s});
+    // More than there are workers for uploads. Counted over the whole request at 16 KiB a second, what each sent before
+    // it stopped would buy it 16 seconds more.
+    const std::string sent(256 << 10, 'x');
+    std::vector<json> grants;
+    for (int i = 0; i < 70; ++i) {
+        grants.push_back(Call(kTokenPath, kToken)["data"]);
+    }
+    std::vector<std::unique_ptr<RawClient>> uploads;
+    for (const json& grant : grants) {
+        const UploadForm form(grant["token"], grant["key"]);
+        uploads.push_back(std::make_unique<RawClient>(server->Address()));
+        uploads.back()->Send(form.RequestHead(std::uint64_t{100} << 20) + form.head + sent);
+    }
+    const auto start = Clock::now();
+    EXPECT_LT(TimeAGet(), 2s) << "the request waited behind uploads";
+    AwaitClosing(uploads, start + 30s);
+    // Two turns of the patience: those beyond the workers wait for the first to be cut off.
+    EXPECT_LT(Clock::now() - start, 14s) << "an upload that sent nothing more kept its connection";
+    EXPECT_THAT(Base::File::ListFiles(folder / "service/incoming"), testing::IsEmpty());
+}
+
+TEST_F(ServerTest, DownloadsThatAreNotReadNeverDelayARequest) {
+    // Longer than the request may wait, so that it must not wait for a worker that writes to a client who reads
+    // nothing.
+    Restart("publisher", {.idle = 4s});
+    // Far more than the system buffers for a client that reads nothing.
+    const std::string large(9 << 20, 'x');
+    server->Put("large", large);
+    std::vector<std::unique_ptr<RawClient>> downloads;
+    for (int i = 0; i < 66; ++i) {
+        downloads.push_back(std::make_unique<RawClient>(server->Address()));
+        downloads.back()->Send("GET /files/large HTTP/1.1\r\nHost: here\r\n\r\n");
+    }
+    const auto start = Clock::now();
+    EXPECT_LT(TimeAGet(), 2s) << "the request waited behind downloads that were not read";
+    std::this_thread::sleep_for(5s); // Longer than the patience with a client that takes nothing.
+    for (const std::string& received : AwaitClosing(downloads, start + 30s)) {
+        EXPECT_LT(received.size(), large.size()) << "a download that was not read was not cut off";
+    }
+}
+
 TEST_F(ServerTest, ServesRanges) {
     const std::string url = server->Put("digits", "0123456789");
-    const std::tuple<const char*, int, const char*> cases[] = {{"", 200, "0123456789"},  {"bytes=7-", 206, "789"},
-                                                               {"bytes=2-3", 206, "23"}, {"bytes=8-99", 206, "89"},
-                                                               {"bytes=-2", 206, "89"},  {"bytes=10-", 416, nullptr}};
+    const std::tuple<const char*, int, const char*> cases[] = {{"", 200, "0123456789"},
+                                                               {"bytes=7-", 206, "789"},
+                                                               {"bytes=2-3", 206, "23"},
+                                                               {"bytes=8-99", 206, "89"},
+                                                               {"bytes=-2", 206, "89"},
+                                                               {"bytes=10-", 416, nullptr},
+                                                               {"bytes=20-30", 416, nullptr},
+                                                               // Not a byte range: ignored, as HTTP says.
+                                                               {"bytes=abc", 200, "0123456789"},
+                                                               {"items=0-5", 200, "0123456789"},
+                                                               {"bytes=10-5", 200, "0123456789"},
+                                                               {"bytes=-", 200, "0123456789"},
+                                                               {"bytes=1-2,x", 200, "0123456789"}};
     for (const auto& [range, status, text] : cases) {
         const HttpRequest reply = Get(url, range);
         EXPECT_EQ(reply.Status(), status) << range;
