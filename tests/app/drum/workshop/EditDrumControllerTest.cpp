@@ -1,3 +1,4 @@
+#include "app/drum/states/EditingPState.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
@@ -163,6 +164,29 @@ TEST_F(Workshop, TheCutAwayDrumStandsInItsMouldsWithTheWallBetweenThem) {
     }
     EXPECT_GT(walls[1], walls[0] + 2) << "pixels of the wall's cut, thin and thick";
     EXPECT_NEAR(outsides[1], outsides[0], 2) << "pixels to the mould's outside, thin and thick";
+}
+
+/// In the view where the ears are chosen, each place for an ear that faces the camera is seen from well aside of it,
+/// so that a loop there shows its opening: seen from nearly in front it reads as a hook, and edge on as a bar.
+TEST_F(Workshop, TheEarsViewSeesEachEarFromAside) {
+    workshop->SetCameraView(kEarsView.angleH, kEarsView.angleV, kEarsView.distance, kEarsView.pivot,
+                            kEarsView.fieldOfView);
+    Step();
+    const Vec3 eye = Camera::Main()->Owner().Position();
+    const Vec3 axis = drum->body->Position();
+    int seen = 0;
+    for (const SceneObject* anchor : drum->EarAnchors()) {
+        const Vec3 outwards = Normalized((anchor->Position() - axis) * Vec3(1, 0, 1));
+        const Vec3 towardsEye = Normalized((eye - anchor->Position()) * Vec3(1, 0, 1));
+        const float degrees = glm::degrees(std::acos(glm::clamp(glm::dot(outwards, towardsEye), -1.0F, 1.0F)));
+        if (degrees < 90) {
+            SCOPED_TRACE(anchor->Name());
+            EXPECT_GT(degrees, 25) << "degrees between the ear's outward way and the way to the camera";
+            EXPECT_LT(degrees, 70) << "degrees between the ear's outward way and the way to the camera";
+            ++seen;
+        }
+    }
+    EXPECT_EQ(seen, 2);
 }
 
 /// A stroke of the stone leaves the metal bright where it passed, for a while after the stone has moved on.
