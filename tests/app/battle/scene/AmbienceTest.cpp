@@ -208,8 +208,8 @@ TEST_P(AmbienceTest, SitsNearTheNarrationAndLoopsWithoutASeam) {
         bed->Stop();
         EXPECT_LT(alone, kRecurrence) << "of the envelope's correlation of " << bed->Clip()->AssetName()
                                       << " at a repeat shorter than half the ambience's loop";
-        std::cout << "  " << bed->Clip()->AssetName() << " alone, " << bed->Clip()->ExactLength() << " s loop: recurrence "
-                  << alone << " at " << when << " s\n";
+        std::cout << "  " << bed->Clip()->AssetName() << " alone, " << bed->Clip()->ExactLength()
+                  << " s loop: recurrence " << alone << " at " << when << " s\n";
     }
 }
 

@@ -81,8 +81,8 @@ Samples Polish() {
     return samples;
 }
 
-/// Wood burning, and its crackles at random times. A camp fire is heard from close by for as long as a visitor stays, so
-/// its loop is as long as a scene's ambience: a short one lets the pattern of its crackles be heard coming round.
+/// Wood burning, and its crackles at random times. A camp fire is heard from close by for as long as a visitor stays,
+/// so its loop is as long as a scene's ambience: a short one lets the pattern of its crackles be heard coming round.
 Samples Fire() {
     constexpr double kLength = 31;
     Chance chance(3);
