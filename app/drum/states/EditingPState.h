@@ -20,9 +20,10 @@ inline const DrumView kWholeDrumView{180, 30, 2.25F, {0, -0.26F, 0}};
 /// Down onto the face, close. Wider than the scene's view, so that the widest face keeps its rim and figures clear of
 /// the list and the text.
 inline const DrumView kFiguresView{180, 45, 1.3F, {0, -0.05F, 0}, 70};
-/// Close on the body from the side, where the ears go. Wider still: the largest drum, with stacked figures on its
-/// face, would otherwise reach under the title and behind the panels on both sides.
-inline const DrumView kEarsView{103, 25, 1.25F, {0, -0.25F, 0}, 78};
+/// Close on the body, where the ears go, half way between two of their places: a loop seen from nearly in front reads
+/// as a hook, and seen from aside it reads as a loop. Wider still: the largest drum, with stacked figures on its face,
+/// would otherwise reach under the title and behind the panels on both sides.
+inline const DrumView kEarsView{135, 25, 1.25F, {0, -0.25F, 0}, 78};
 
 /// A step in which the visitor works on the drum through the editing panel, which it opens and closes.
 class EditingPState : public BaseEditDrumPState {

@@ -192,14 +192,14 @@ void Diorama::View(vec2 place, float above, vec2 subject, Turning turning, Mesh 
     m_Figures.push_back(Matt(Format("Figures{0}", m_Eyes.size()), figure.Move(At(figurePlace)).FlatNormals()));
 }
 
-void Diorama::Hotspot(std::string name, std::string_view title, vec2 place, float above, float reach) {
+void Diorama::Hotspot(std::string name, std::string_view title, vec2 place, float above, float reach, float turn) {
     const vec3 sight = At(place, above) - m_Eyes.back();
     Value marker = Nested(name, "Hotspot", At(place, above));
     marker.Set("scale", Number(glm::length(sight) * 0.08));
     marker.Set("overrides", Member("Face/Title", Member("components", Member("WorldText", Member("text", title)))));
     m_Markers.push_back(std::move(marker));
     m_Hotspots.push_back(Value::Map({{"target", "../Hotspots/" + name}, {"title", title}}));
-    m_Vignettes.push_back({std::move(name), place, reach, YawOf(sight)});
+    m_Vignettes.push_back({std::move(name), place, reach, YawOf(sight) - turn});
 }
 
 std::vector<Sitter> Diorama::CutOut(std::string_view hotspot) const {
@@ -259,7 +259,7 @@ std::vector<Sitter> Diorama::CutOut(std::string_view hotspot) const {
 Picture Diorama::PictureOf(std::string_view hotspot, int pixels) const {
     std::vector<Sitter> sitters = CutOut(hotspot); // First, as it names a hotspot that is not there.
     const float yaw = std::ranges::find(m_Vignettes, hotspot, &Vignette::name)->yaw;
-    return Trimmed(Portrait(std::move(sitters), {24, -28 - yaw}, pixels));
+    return Trimmed(Portrait(std::move(sitters), {24, -yaw}, pixels));
 }
 
 void Diorama::Write(Job& job, std::string_view scene, std::string_view controller) const {

@@ -17,6 +17,9 @@ class Diorama {
 public:
     using Field = std::function<float(glm::vec2)>;
 
+    /// Degrees round from a view point's sight at which a hotspot's picture is usually seen.
+    static constexpr float kPictureTurn = -28;
+
     /// The ground is finest within about 60 m of the origin, and is ringed with limestone peaks.
     Diorama(Field height, const std::function<glm::vec4(glm::vec2)>& colour);
 
@@ -40,8 +43,10 @@ public:
 
     /// A marker whose foot is `above` the ground at a place: just over the top of what it names, such as the heads of
     /// the men there. It is sized for the latest view point, and kept readable from the others by its template. Its
-    /// page's picture shows `reach` metres round the place.
-    void Hotspot(std::string name, std::string_view title, glm::vec2 place, float above, float reach);
+    /// page's picture shows `reach` metres round the place, seen from above and `turn` degrees round from the way that
+    /// the view point looks at it: 0 shows it as from the view point, and the usual -28 from a little to its left.
+    void Hotspot(std::string name, std::string_view title, glm::vec2 place, float above, float reach,
+                 float turn = kPictureTurn);
 
     void Write(Job& job, std::string_view scene, std::string_view controller) const;
 
@@ -58,7 +63,7 @@ private:
         std::string name;
         glm::vec2 centre;
         float reach;
-        float yaw;
+        float yaw; ///< Of the picture's view, in degrees.
     };
 
     Field m_Height;

@@ -102,7 +102,8 @@ Diorama Xinxu() {
     // Looking left of the pass, so that the hilltop's marker stands clear of the way back and of the left edge of a
     // 4:3 screen.
     scene.View({-7, -22}, 5, {-3.5f, 2}, Free, Facing(Point, 40), {-4.5f, -10});
-    scene.Hotspot("Road", "公路隘口", {1, 2}, 2.2f, 7);
+    // Its picture reaches the hills on either side, and looks up the road between them as the view point does.
+    scene.Hotspot("Road", "公路隘口", {1, 2}, 2.2f, 24, 0);
     scene.View({-28, 4}, 4, {-20, 11}, Limited, Facing(Point, 20), {-23, 8});
     scene.Hotspot("Hilltop", "山头阵地", {-20, 11}, 2, 7);
     scene.View({5, -31}, 2.6f, {19, -19}, Free, Facing(Stand, 60), {12, -22});

@@ -84,6 +84,18 @@ public:
         return side.Add(Mesh(side).Scale({-1, 1, 1}));
     }
 
+    /// The outer mould's cut at z = 0, facing +z: from the drum's outside out to the mould's own.
+    [[nodiscard]] Mesh MouldSection() const {
+        const auto [inner, outer] = MouldEdges();
+        const auto corner = [](glm::vec2 at) { return Vertex{{at, 0}, {0, 0, 1}, at}; };
+        Mesh side = Grid(1, static_cast<int>(inner.size()) - 1,
+                         [&](int column, int row) { return corner(column == 0 ? outer[row] : inner[row]); });
+        return side.Add(Mesh(side).Scale({-1, 1, 1}));
+    }
+
+    /// The outer mould's own outside, from over the middle of the face down to the level of the foot.
+    [[nodiscard]] Profile MouldOutside() const { return MouldEdges().second; }
+
     [[nodiscard]] float InnerRadius(float y) const {
         constexpr float kSpan = 0.025f;
         const float slope = (OuterRadius(y + kSpan) - OuterRadius(y - kSpan)) / (2 * kSpan);
@@ -92,6 +104,50 @@ public:
 
 private:
     static constexpr float kBevel = 0.004f;
+    /// How thick the clay of the outer mould is, at its thinnest.
+    static constexpr float kMould = 0.085f;
+
+    /// The drum's outside from the middle of the face down to the foot, and beside each of its points the outer mould's
+    /// own outside: out along the mean of the nearby normals, and on past a hollow, such as the one under an
+    /// overhanging rim, until it is the mould's thickness from every part of the drum. The mould ends level with the
+    /// foot.
+    [[nodiscard]] std::pair<Profile, Profile> MouldEdges() const {
+        // The face in short steps, so that the normals near its edge are averaged over its edge alone.
+        constexpr int kFaceSteps = 16;
+        const Profile outside = Outside();
+        Profile inner;
+        for (int step = 0; step < kFaceSteps; ++step) {
+            inner.push_back(outside.front() * glm::vec2(static_cast<float>(step) / kFaceSteps, 1));
+        }
+        inner.insert(inner.end(), outside.begin(), outside.end());
+        const auto distance = [&](glm::vec2 at) {
+            float nearest = std::numeric_limits<float>::max();
+            for (std::size_t i = 1; i < inner.size(); ++i) {
+                const glm::vec2 along = inner[i] - inner[i - 1];
+                const float length = glm::dot(along, along);
+                const float t = length > 0 ? glm::clamp(glm::dot(at - inner[i - 1], along) / length, 0.0f, 1.0f) : 0;
+                nearest = std::min(nearest, glm::distance(at, inner[i - 1] + t * along));
+            }
+            return nearest;
+        };
+        Profile outer;
+        for (std::size_t i = 0; i < inner.size(); ++i) {
+            glm::vec2 normal(0);
+            for (std::size_t j = 1; j < inner.size(); ++j) {
+                const glm::vec2 along = inner[j] - inner[j - 1];
+                if (glm::distance(inner[i], (inner[j] + inner[j - 1]) / 2.0f) < kMould) {
+                    normal += glm::vec2(-along.y, along.x);
+                }
+            }
+            normal = i == 0 ? glm::vec2(0, 1) : i + 1 == inner.size() ? glm::vec2(1, 0) : glm::normalize(normal);
+            float out = kMould;
+            while (distance(inner[i] + out * normal) < kMould * 0.995f && out < 3 * kMould) {
+                out += kMould / 40;
+            }
+            outer.push_back(inner[i] + out * normal);
+        }
+        return {inner, outer};
+    }
 
     [[nodiscard]] float Top() const { return m_Type.HeightAt(0); }
 
@@ -214,6 +270,12 @@ Mesh DrumCore(const DrumType& type) {
     return Morphing(type, &Shell::CoreSection);
 }
 
+Mesh DrumMould(const DrumType& type) {
+    Mesh mould = Morphing(type, &Shell::MouldSection);
+    const int sides = kSides / 2;
+    return mould.Add(Morphing(type, [&](const Shell& shell) { return Lathe(shell.MouldOutside(), sides, 180); }));
+}
+
 std::vector<ModelNode> DrumModel(const DrumType& type) {
     std::vector<ModelNode> nodes{
         {"Whole", Slots(WholeDrum(type))},
@@ -224,6 +286,7 @@ std::vector<ModelNode> DrumModel(const DrumType& type) {
     };
     nodes[1].parts.push_back({DrumSection(type), {"Section"}});
     nodes[1].parts.push_back({DrumCore(type), {"Core"}});
+    nodes[1].parts.push_back({DrumMould(type), {"Mould"}});
     std::size_t direction = 0;
     for (const char* name : {"ear_Left", "ear_Right", "ear_Forward", "ear_Back"}) {
         nodes.push_back(EarPlace(type, direction++, name));

@@ -52,6 +52,9 @@ struct DrumSurfaces {
 [[nodiscard]] Mesh DrumSection(const DrumType& type);
 /// The cut through the clay core inside that half, which the wall's cut surrounds.
 [[nodiscard]] Mesh DrumCore(const DrumType& type);
+/// The outer mould round that half, cut through as well: its inside is the drum's outside, so that the wall's cut lies
+/// between it and the core as the gap that the bronze fills.
+[[nodiscard]] Mesh DrumMould(const DrumType& type);
 
 /// Both bodies, the three parts that carry the size handles, and the four ear anchors.
 [[nodiscard]] std::vector<ModelNode> DrumModel(const DrumType& type);

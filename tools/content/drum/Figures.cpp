@@ -160,11 +160,11 @@ Mesh Turtle() {
     return Cast(turtle, 0.025f);
 }
 
-/// Two thick ropes laid side by side and twisted against each other, as one broad loop. With a gap between them, two
-/// thin cords read from the front as a pair of letters rather than as one handle.
+/// Two thick ropes pressed together and twisted against each other, as one broad loop. With a gap between them, even a
+/// narrow one that shading opens up, they read from the front as a pair of letters rather than as one handle.
 Mesh RopeEar() {
     constexpr float kRope = 0.0105f;
-    return Twist(-0.0175f, kRope, 6).Add(Twist(0.0175f, kRope, -6));
+    return Twist(-0.0145f, kRope, 6).Add(Twist(0.0145f, kRope, -6));
 }
 
 Mesh BraidedEar() {

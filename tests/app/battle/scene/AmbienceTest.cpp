@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <set>
 
 namespace GM {
 namespace {
@@ -35,6 +36,11 @@ constexpr Battle kBattles[] = {{"Battle1001", "XinXu"},
 
 /// Seconds of a level envelope's step.
 constexpr double kWindow = 0.05;
+
+/// The most that a bed's level envelope may correlate with itself at any lag up to half the ambience's loop, once it
+/// has first fallen to nothing. Noise that never repeats stays near 0.15; a bed whose pattern comes round again within
+/// that time reaches 0.7 or more.
+constexpr double kRecurrence = 0.25;
 
 class AmbienceTest : public Testing::EngineTest, public testing::WithParamInterface<Battle> {
 protected:
@@ -179,11 +185,32 @@ TEST_P(AmbienceTest, SitsNearTheNarrationAndLoopsWithoutASeam) {
     EXPECT_LE(levelSeam, levelUsual) << "dB of level across the loop point";
     EXPECT_LE(pitchSeam, pitchUsual) << "dB of brightness across the loop point";
     const auto [recurrence, lag] = Recurrence(levels, loop / 2);
-    EXPECT_LT(recurrence, 0.4) << "of the envelope's correlation at a repeat shorter than the loop";
+    EXPECT_LT(recurrence, kRecurrence) << "of the envelope's correlation at a repeat shorter than the loop";
 
     std::cout << GetParam().scene << ": " << loop << " s loop, " << level << " dB against the narration; across the "
               << "seam " << levelSeam << " dB of level (elsewhere 99% below " << levelUsual << "), " << pitchSeam
               << " dB of brightness (" << pitchUsual << "); recurrence " << recurrence << " at " << lag << " s\n";
+
+    // Each other bed that loops in the scene, such as a camp fire's, heard alone as by a visitor standing at it: it
+    // must not come round again any sooner than the ambience does.
+    std::vector<Engine::AudioSource*> sources = Engine::Scenes::FindComponents<Engine::AudioSource>();
+    for (Engine::AudioSource* source : sources) {
+        source->Stop();
+    }
+    std::set<const Engine::AudioClip*> heard{weather->Clip().get()};
+    for (Engine::AudioSource* bed : sources) {
+        if (!bed->Loop() || !heard.insert(bed->Clip().get()).second) {
+            continue;
+        }
+        bed->SetSpatialBlend(0);
+        bed->Play();
+        const auto [alone, when] = Recurrence(Levels(Listen(2 * loop + 1), sample), loop / 2);
+        bed->Stop();
+        EXPECT_LT(alone, kRecurrence) << "of the envelope's correlation of " << bed->Clip()->AssetName()
+                                      << " at a repeat shorter than half the ambience's loop";
+        std::cout << "  " << bed->Clip()->AssetName() << " alone, " << bed->Clip()->ExactLength()
+                  << " s loop: recurrence " << alone << " at " << when << " s\n";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Battles, AmbienceTest, testing::ValuesIn(kBattles),

@@ -1,3 +1,4 @@
+#include "app/drum/states/EditingPState.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
@@ -102,6 +103,90 @@ TEST_F(Workshop, TheCutAwayDrumIsSolidInsideItsWall) {
         EXPECT_EQ(pixel.a, 255);
         EXPECT_GT(pixel.r + pixel.g + pixel.b, 180);
     }
+}
+
+/// What a pixel of the cut-away view shows, and how many of them in a row.
+enum class Cut { Room, Core, Wall, Mould };
+struct Stretch {
+    Cut kind;
+    int pixels;
+    bool operator==(Cut other) const { return kind == other; }
+};
+
+void PrintTo(const Stretch& stretch, std::ostream* out) {
+    *out << std::array{"room", "core", "wall", "mould"}.at(static_cast<std::size_t>(stretch.kind)) << " "
+         << stretch.pixels;
+}
+
+/// Across the waist, from near the axis outwards, the cut shows the clay core, the wall's lighter cut, the redder clay
+/// of the outer mould and then the room: the gap between the moulds is the wall, as the step says, and it widens as the
+/// wall thickens while the moulds' outside stays. Under the foot lies no shadow of a drum that is not there.
+TEST_F(Workshop, TheCutAwayDrumStandsInItsMouldsWithTheWallBetweenThem) {
+    const auto kindOf = [](Vec4 pixel) {
+        const float sum = pixel.r + pixel.g + pixel.b;
+        return sum < 180 ? Cut::Room : sum > 450 ? Cut::Wall : pixel.r > 1.48F * pixel.g ? Cut::Mould : Cut::Core;
+    };
+    workshop->OpenThicknessSetting();
+    Camera::Main()->SetFieldOfView(60);
+    std::vector<int> walls;
+    std::vector<int> outsides;
+    for (const float thickness : {0.0F, 1.0F}) {
+        SCOPED_TRACE(thickness);
+        workshop->SetDrumBodyThickness(thickness);
+        Step();
+        const auto picture = Capture();
+        const Vec2 shift((Screen::Size().x - static_cast<float>(picture->Width())) / 2, 0);
+        const auto pixelAt = [&](Vec2 at) {
+            return Vec4(picture->Pixels().At(static_cast<int>(at.x - shift.x), static_cast<int>(at.y)));
+        };
+        const Vec3 waist = drum->body->Position();
+        const Vec2 from = OnScreen(waist + kRight * 0.15F * drum->TopRadius());
+        const Vec2 to = OnScreen(waist + kRight * 1.6F * drum->TopRadius());
+        std::vector<Stretch> runs;
+        for (int step = 0; step <= static_cast<int>(glm::distance(from, to)); ++step) {
+            const Cut kind = kindOf(pixelAt(glm::mix(from, to, static_cast<float>(step) / glm::distance(from, to))));
+            if (runs.empty() || runs.back().kind != kind) {
+                runs.push_back({kind, 0});
+            }
+            ++runs.back().pixels;
+        }
+        // A pixel or two where one meets the next is of neither.
+        std::erase_if(runs, [](const Stretch& run) { return run.pixels < 3; });
+        ASSERT_THAT(runs, ElementsAre(Cut::Core, Cut::Wall, Cut::Mould, Cut::Room));
+        EXPECT_GT(runs[2].pixels, 8) << "pixels of the outer mould";
+        walls.push_back(runs[1].pixels);
+        outsides.push_back(runs[0].pixels + runs[1].pixels + runs[2].pixels);
+
+        const Vec3 below = drum->bottom->Position() - 0.06F * kUp;
+        const Vec4 under = pixelAt(OnScreen(below));
+        const Vec4 aside = pixelAt(OnScreen(below + kRight * 1.8F * drum->TopRadius()));
+        EXPECT_NEAR(under.r + under.g + under.b, aside.r + aside.g + aside.b, 30) << "under the foot and beside it";
+    }
+    EXPECT_GT(walls[1], walls[0] + 2) << "pixels of the wall's cut, thin and thick";
+    EXPECT_NEAR(outsides[1], outsides[0], 2) << "pixels to the mould's outside, thin and thick";
+}
+
+/// In the view where the ears are chosen, each place for an ear that faces the camera is seen from well aside of it,
+/// so that a loop there shows its opening: seen from nearly in front it reads as a hook, and edge on as a bar.
+TEST_F(Workshop, TheEarsViewSeesEachEarFromAside) {
+    workshop->SetCameraView(kEarsView.angleH, kEarsView.angleV, kEarsView.distance, kEarsView.pivot,
+                            kEarsView.fieldOfView);
+    Step();
+    const Vec3 eye = Camera::Main()->Owner().Position();
+    const Vec3 axis = drum->body->Position();
+    int seen = 0;
+    for (const SceneObject* anchor : drum->EarAnchors()) {
+        const Vec3 outwards = Normalized((anchor->Position() - axis) * Vec3(1, 0, 1));
+        const Vec3 towardsEye = Normalized((eye - anchor->Position()) * Vec3(1, 0, 1));
+        const float degrees = glm::degrees(std::acos(glm::clamp(glm::dot(outwards, towardsEye), -1.0F, 1.0F)));
+        if (degrees < 90) {
+            SCOPED_TRACE(anchor->Name());
+            EXPECT_GT(degrees, 25) << "degrees between the ear's outward way and the way to the camera";
+            EXPECT_LT(degrees, 70) << "degrees between the ear's outward way and the way to the camera";
+            ++seen;
+        }
+    }
+    EXPECT_EQ(seen, 2);
 }
 
 /// A stroke of the stone leaves the metal bright where it passed, for a while after the stone has moved on.

@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "tools/content/battle/Props.h"
+#include "tools/content/kit/Shapes.h"
 
 #include <gmock/gmock.h>
 
@@ -78,6 +79,50 @@ TEST_F(DioramaTest, NothingInThePictureTouchesItsFrame) {
     }
     EXPECT_EQ(atTheEdge, 0) << "pixels drawn within " << margin << " of the frame";
     EXPECT_GT(drawn, picture.Width() * picture.Height() / 4);
+}
+
+/// Where a box of one colour shows in a hotspot's picture: the mean of its pixels, as fractions of the picture.
+glm::vec2 Seen(const Picture& picture, glm::vec4 colour) {
+    glm::vec2 sum(0);
+    int count = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            const glm::vec4 pixel = picture.At(x, y);
+            const glm::vec3 hue = glm::vec3(pixel) / std::max(pixel.r + pixel.g + pixel.b, 1e-3f);
+            if (pixel.a > 0 && glm::distance(hue, glm::vec3(colour) / (colour.r + colour.g + colour.b)) < 0.08f) {
+                sum += glm::vec2(x, y);
+                ++count;
+            }
+        }
+    }
+    EXPECT_GT(count, 20) << "pixels of the box";
+    return sum / glm::vec2(picture.Width(), picture.Height()) / static_cast<float>(std::max(count, 1));
+}
+
+/// A picture that is not turned is seen as from its view point: of two boxes either side of the hotspot, square to the
+/// view point's sight, one is on the left and the other on the right, at one height. The usual turn shows them from a
+/// little to the left, so that the right one is the farther and higher.
+TEST(DioramaPicture, IsTurnedFromTheViewPointsSightByItsHotspotsTurn) {
+    const glm::vec4 red = Rgb(0xD02020);
+    const glm::vec4 blue = Rgb(0x2040D0);
+    for (const float turn : {0.0f, Diorama::kPictureTurn}) {
+        SCOPED_TRACE(turn);
+        Diorama scene{[](vec2) { return 0.0f; }, [](vec2) { return glm::vec4(0.5f, 0.5f, 0.5f, 1); }};
+        scene.View({0, -20}, 2, {0, 0}, Diorama::Turning::Free, Soldier(Pose::Stand), {0, -18});
+        scene.Hotspot("Pass", "隘口", {0, 0}, 2, 5, turn);
+        scene.Put(Box({1.2f, 1.2f, 1.2f}).Move({0, 0.6f, 0}).Paint(red), {-3.5f, 0});
+        scene.Put(Box({1.2f, 1.2f, 1.2f}).Move({0, 0.6f, 0}).Paint(blue), {3.5f, 0});
+        const Picture picture = scene.PictureOf("Pass", 300);
+        const glm::vec2 left = Seen(picture, red);
+        const glm::vec2 right = Seen(picture, blue);
+        EXPECT_LT(left.x, 0.45f);
+        EXPECT_GT(right.x, 0.55f);
+        if (turn == 0) {
+            EXPECT_NEAR(left.y, right.y, 0.02f) << "both are as far from the view point";
+        } else {
+            EXPECT_GT(left.y, right.y + 0.05f) << "the one on the right is seen the farther";
+        }
+    }
 }
 
 TEST_F(DioramaTest, AnUnknownHotspotIsNamed) {
