@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""scripts/service-memory [SERVICE]: what uploads without a key cost the service, and whether a stored file stays put.
+"""python3 bench/service-memory.py [SERVICE]: what uploads without a key cost the service, and whether a stored file stays put.
 
 Starts the service (build/release/bin/lanternvale-service unless another is named) on a free loopback port over a
 scratch folder, once for each row, sends it the row's uploads, and prints a line a row:
@@ -11,13 +11,13 @@ a second after the last reply (VmRSS), all from /proc. Traffic goes to 127.0.0.1
 3 x 300 MB and gives up after two minutes. docs/service.md quotes its figures.
 """
 
+import argparse
 import concurrent.futures
 import hashlib
 import json
 import os
 import socket
 import subprocess
-import sys
 import tempfile
 import time
 
@@ -157,7 +157,10 @@ def measure(service, name, run):
 
 
 def main():
-    service = sys.argv[1] if len(sys.argv) > 1 else "build/release/bin/lanternvale-service"
+    flags = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    flags.add_argument("service", nargs="?", default="build/release/bin/lanternvale-service",
+                       help="the program to measure (default: the release build's)")
+    service = flags.parse_args().service
     measure(service, "one-keyless", lambda port: [keyless_form(port)])
     with concurrent.futures.ThreadPoolExecutor(3) as pool:
         measure(service, "three-keyless", lambda port: list(pool.map(keyless_form, [port] * 3)))
