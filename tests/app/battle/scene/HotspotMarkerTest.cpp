@@ -257,5 +257,83 @@ INSTANTIATE_TEST_SUITE_P(Battles, HotspotFramingTest,
                                                  std::get<Shape>(shown.param).name);
                          });
 
+/// Every view point as it first faces, at each shape of screen, under each card of the battle's panel: the
+/// introduction and the two tips.
+class HotspotCoverTest : public MarkerScene, public testing::WithParamInterface<std::tuple<int, Shape>> {
+protected:
+    HotspotCoverTest() : MarkerScene(std::get<Shape>(GetParam()).width) {}
+};
+
+TEST_P(HotspotCoverTest, ACardHidesWholeEveryMarkerThatItCoversInPart) {
+    Open(std::get<int>(GetParam()), 1.05F); // At the largest of its pulse.
+    SceneObject* screen = Spawn(R"({"template": "Assets/GameMain/UI/Common/Screen.template", "children": [
+        {"name": "Panel", "template": "Assets/GameMain/UI/BattlePanel.template"}]})");
+    auto* panel = screen->Require<BattlePanel>("Panel");
+    const std::pair<const char*, const char*> cards[] = {
+        {"IntroducePanel", "IntroducePanel/main"}, {"TipPanel1", "TipPanel1/Card"}, {"TipPanel2", "TipPanel2/Card"}};
+    int covered = 0;
+    for (int view = 0; view < controller->ViewPointCount(); ++view) {
+        controller->ChangeCameraPosition(view);
+        screen->SetActive(false);
+        Step(3, Engine::Drawing::Skipped);
+        std::vector<Rect> wholes; // Where each marker shows with no panel over it; empty where the scene hides it.
+        for (SceneObject* marker : markers) {
+            const auto [ring, title] = Measure(marker);
+            if (ring.share < 0.5F && title.share < 0.5F) {
+                wholes.emplace_back();
+                continue;
+            }
+            wholes.push_back(ring.box.IsEmpty() || title.box.IsEmpty()
+                                 ? (ring.box.IsEmpty() ? title.box : ring.box)
+                                 : Rect::FromMinMax(glm::min(ring.box.Min(), title.box.Min()),
+                                                    glm::max(ring.box.Max(), title.box.Max())));
+        }
+        for (SceneObject* marker : markers) { // Measuring left each part hidden.
+            marker->Require("Face/Ring").SetActive(true);
+            marker->Require("Face/Title").SetActive(true);
+        }
+        screen->SetActive(true);
+        for (const auto& [page, card] : cards) {
+            panel->OpenChildPanel(&panel->Owner().Require(page), true);
+            Step(2, Engine::Drawing::Skipped);
+            const Rect cardRect = panel->Owner().Require<Engine::UI::RectTransform>(card)->ScreenRect();
+            for (std::size_t i = 0; i < markers.size(); ++i) {
+                if (wholes[i].IsEmpty()) {
+                    continue;
+                }
+                SceneObject& face = markers[i]->Require("Face");
+                const Bitmap with = Engine::Use<Engine::Graphics>().CaptureScreen();
+                face.SetActive(false);
+                const Bitmap without = Engine::Use<Engine::Graphics>().CaptureScreen();
+                face.SetActive(true);
+                int shown = 0;
+                for (int y = 0; y < with.Height(); ++y) {
+                    for (int x = 0; x < with.Width(); ++x) {
+                        shown += with.At(x, y) != without.At(x, y) ? 1 : 0;
+                    }
+                }
+                const bool under = !wholes[i].Intersection(cardRect).IsEmpty();
+                covered += under ? 1 : 0;
+                SCOPED_TRACE(Base::Format("view point {0}, {1} under {2}: {3} pixels show", view + 1,
+                                          markers[i]->Name(), card, shown));
+                if (under) {
+                    EXPECT_EQ(shown, 0) << "a scrap of it shows beside the card";
+                } else {
+                    EXPECT_GT(shown, 0) << "hidden though nothing covers it";
+                }
+            }
+        }
+    }
+    std::cout << covered << " markers under a card\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Battles, HotspotCoverTest,
+                         testing::Combine(testing::Range(0, kBattles),
+                                          testing::Values(Shape{1280, "16x9"}, Shape{1600, "20x9"}, Shape{960, "4x3"})),
+                         [](const auto& shown) {
+                             return Base::Format("Battle{0}_{1}", std::get<int>(shown.param) + 1,
+                                                 std::get<Shape>(shown.param).name);
+                         });
+
 } // namespace
 } // namespace GM
