@@ -2,9 +2,13 @@
 #include "app/battle/panels/BattlePanel.h"
 #include "app/battle/scene/BaseBattleController.h"
 #include "app/ui/Types.h"
+#include "app/ui/scene/WorldLabelCover.h"
 #include "base/Format.h"
 #include "engine/Types.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Screen.h"
@@ -185,6 +189,57 @@ TEST_P(HotspotMarkerTest, FromEveryViewPointEachMarkerIsReadableAndShowsWithItsT
                 EXPECT_GE(title.height, 14) << "too small to read";
             }
         }
+    }
+}
+
+/// What the eye sees at a pixel, from bottom left, of everything in the scene but the markers; none for the sky.
+std::optional<Engine::Vec3> SeenAt(const std::vector<Engine::MeshCollider*>& scenery, Engine::Vec2 pixel) {
+    const Engine::Ray ray = Engine::Camera::Main()->ScreenToRay(pixel);
+    std::optional<Engine::RayHit> nearest;
+    for (Engine::MeshCollider* each : scenery) {
+        if (auto hit = each->Raycast(ray, 1000); hit && (!nearest || hit->distance < nearest->distance)) {
+            nearest = hit;
+        }
+    }
+    return nearest ? std::optional(nearest->point) : std::nullopt;
+}
+
+TEST_P(HotspotMarkerTest, FromItsOwnViewPointAMarkersFootStandsOnWhatItNames) {
+    Open(GetParam(), 1.05F); // At the largest of its pulse, when the ring comes lowest.
+    std::vector<Engine::MeshCollider*> scenery;
+    for (Engine::MeshRenderer* mesh : controller->Owner().Parent()->FindAllInChildren<Engine::MeshRenderer>()) {
+        if (mesh->Owner().FindInParents<HiddenWhenCovered>() == nullptr) {
+            scenery.push_back(mesh->Owner().Add<Engine::MeshCollider>());
+        }
+    }
+    ASSERT_EQ(std::ssize(markers), controller->ViewPointCount()); // Each view point looks at a marker of its own.
+    constexpr float kNear = 1;    // Metres from the marker's origin: what is that near is what it stands on.
+    constexpr int kFewPixels = 6; // At 1280x720, below the ring.
+    // The markers that name the men of a line stand on one of them.
+    const std::set<std::string> standing{"Hilltop", "TenthRegiment"};
+    for (int view = 0; view < controller->ViewPointCount(); ++view) {
+        SceneObject* marker = markers[view];
+        if (!standing.contains(marker->Name())) {
+            continue;
+        }
+        LookAt(view, *marker);
+        // The foot is where the visitor sees it: the bottom of the ring.
+        const Rect ring = Measure(marker)[static_cast<int>(Part::Ring)].box;
+        ASSERT_FALSE(ring.IsEmpty()) << marker->Name();
+        const Engine::Vec3 foot = marker->Position();
+        const Engine::Vec2 onScreen(ring.Center().x, ring.y);
+        int below = 1;
+        std::optional<Engine::Vec3> seen;
+        for (; below <= 200; ++below) {
+            seen = SeenAt(scenery, onScreen - Engine::Vec2(0, static_cast<float>(below) - 0.5F));
+            if (seen && glm::distance(*seen, foot) <= kNear) {
+                break;
+            }
+        }
+        const std::string where = Base::Format("view point {0}, {1}: what it names is {2} px below its ring", view + 1,
+                                               marker->Name(), below);
+        std::cout << where << "\n";
+        EXPECT_LE(below, kFewPixels) << where;
     }
 }
 
