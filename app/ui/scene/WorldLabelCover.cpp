@@ -54,8 +54,9 @@ Rect HiddenWhenCovered::ScreenBox() {
         const Bounds bounds = renderer->WorldBounds();
         const Vec3 a = bounds.min;
         const Vec3 b = bounds.max;
-        if (!Include(*camera, std::array{a, b, Vec3(a.x, a.y, b.z), Vec3(a.x, b.y, a.z), Vec3(b.x, a.y, a.z),
-                                           Vec3(a.x, b.y, b.z), Vec3(b.x, a.y, b.z), Vec3(b.x, b.y, a.z)},
+        if (!Include(*camera,
+                     std::array{a, b, Vec3(a.x, a.y, b.z), Vec3(a.x, b.y, a.z), Vec3(b.x, a.y, a.z),
+                                Vec3(a.x, b.y, b.z), Vec3(b.x, a.y, b.z), Vec3(b.x, b.y, a.z)},
                      low, high)) {
             return {};
         }

@@ -10,8 +10,9 @@
 #include "tests/engine/support/EngineTest.h"
 #include "tests/support/Folders.h"
 
-#include <iostream>
 #include <nlohmann/json.hpp>
+
+#include <iostream>
 
 namespace GM {
 namespace {
@@ -28,8 +29,8 @@ constexpr int kLines = 720;
 
 /// The "Content" of each entry of one of the battle's texts, as it ships.
 std::vector<std::string> Contents(std::string_view text) {
-    const auto entries = nlohmann::json::parse(Base::File::ReadText(
-        Testing::SourceFolder() / Base::Format("content/Assets/GameMain/Configs/{0}.txt", text)));
+    const auto entries = nlohmann::json::parse(
+        Base::File::ReadText(Testing::SourceFolder() / Base::Format("content/Assets/GameMain/Configs/{0}.txt", text)));
     std::vector<std::string> contents;
     for (const auto& entry : entries) {
         contents.push_back(entry.at("Content").get<std::string>());
