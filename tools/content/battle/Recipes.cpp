@@ -57,6 +57,8 @@ constexpr float kRiflemen = 0.5f;
 /// A marker's foot on the cap of a kneeling rifleman: his ground to the top of his cap is 1.36 m, and the ring shows a
 /// little above the foot.
 constexpr float kOnACap = 1.31f;
+/// The same for a man who stands: 1.76 m.
+constexpr float kOnAStandingCap = 1.71f;
 
 /// Riflemen behind a parapet of logs and stones, facing +z.
 void ManTrench(Diorama& scene, vec2 middle) {
@@ -158,7 +160,7 @@ Diorama Guanghuapu() {
     scene.Hotspot("TenthRegiment", "第10团阵地", kTrench + vec2(0, kRiflemen), kOnACap, 6);
     // Just left of the bugler, so that both the village and the mound are wholly on a 4:3 screen.
     scene.View({-24, -18.5f}, 2.4f, {-19.8f, -13.3f}, Free, Facing(Stand, 80), {-20.5f, -12});
-    scene.Hotspot("Bugler", "司号员", {-19, -14}, 2, 2.6f);
+    scene.Hotspot("Bugler", "司号员", {-19, -14}, kOnAStandingCap, 2.6f);
     ManTrench(scene, kTrench);
     MarchUpRoad(scene, -9, 10);
     scene.Put(Soldier(Bugle), {-19, -14}, 130);
@@ -280,7 +282,7 @@ Diorama Rearguard() {
     scene.Hotspot("Fujian", "闽西子弟", kFire, 1.6f, 4);
     // Just right of the lookout, so that the camp fire's marker is off the side of a 20:9 screen, not cut by it.
     scene.View({22, 0}, 3.2f, {17.8f, 4.8f}, Limited, Facing(Stand, -60), {20.5f, 4.5f});
-    scene.Hotspot("Commander", "陈树湘", kLookout, 2.1f, 2.8f);
+    scene.Hotspot("Commander", "陈树湘", kLookout, kOnAStandingCap, 2.8f);
     scene.View({-3, 9}, 3, {4, 25}, Free, Facing(Point, 40), {-0.5f, 17});
     scene.Hotspot("Breakout", "突围山路", {4, 25}, 2.2f, 6);
     scene.Put(Firewood(), kFire);
