@@ -22,6 +22,7 @@
 #include "app/ui/scene/OptimizeComp.h"
 #include "app/ui/scene/ScreenSizeLimits.h"
 #include "app/ui/scene/SpriteFull.h"
+#include "app/ui/scene/WorldLabelCover.h"
 #include "app/ui/widgets/BgPanelTool.h"
 #include "app/ui/widgets/BtnToggleController.h"
 #include "app/ui/widgets/ButtonExtension.h"
@@ -51,7 +52,7 @@ void RegisterUITypes() {
     TypeRegistry::Register<AniTool, ParticleAutoDestroy, MovingInCircles, HongJunSheJi, UVAnimation,
                            LookAtTartgetTool>();
     TypeRegistry::Register<IOSAlbumCamera, WanderController, OptimizeComp, NPCOptimizeController, SpriteFull,
-                           ScreenSizeLimits>();
+                           ScreenSizeLimits, WorldLabelCover, HiddenWhenCovered>();
 }
 
 } // namespace GM

@@ -18,7 +18,7 @@ void BattlePanel::OnCreate() {
         DisableUI(&picture->Owner());
     }
     m_Title = RequireInside<UI::Text>(Owner(), "IntroducePanel/main/titlebg");
-    m_Content = Owner().Require<UI::Text>("IntroducePanel/main/scroll_Introduce/Text_Introduce");
+    m_Content = Owner().Require<UI::Text>("IntroducePanel/main/scroll_Introduce/Viewport/Text_Introduce");
     m_ScrollText = Owner().Require<ScrollTextTool>("IntroducePanel/main/scroll_Introduce");
     m_PointTemplate = &Owner().Require("SafeArea/MainPanel/points/Button_Point");
     m_PointTemplate->SetActive(false);

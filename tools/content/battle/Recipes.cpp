@@ -52,11 +52,19 @@ Mesh Facing(Pose pose, float yaw) {
     return Soldier(pose).Rotate({0, yaw, 0});
 }
 
+/// How far beyond the middle of a trench its riflemen kneel, in z.
+constexpr float kRiflemen = 0.5f;
+/// A marker's foot on the cap of a kneeling rifleman: his ground to the top of his cap is 1.36 m, and the ring shows a
+/// little above the foot.
+constexpr float kOnACap = 1.31f;
+/// The same for a man who stands: 1.76 m.
+constexpr float kOnAStandingCap = 1.71f;
+
 /// Riflemen behind a parapet of logs and stones, facing +z.
 void ManTrench(Diorama& scene, vec2 middle) {
     for (float x = -6; x <= 6; x += 2) {
         const vec2 place = middle + vec2(x, 1.2f);
-        scene.Put(Soldier(Aim), place - vec2(0, 0.7f), 25 * Noise(place));
+        scene.Put(Soldier(Aim), middle + vec2(x, kRiflemen), 25 * Noise(place));
         for (const float y : {0.0f, 0.22f}) {
             scene.Add(Rod(scene.At(place + vec2(-1.1f, 0.1f), y), scene.At(place + vec2(1.1f, 0), y), 0.13f, 0x7A5838));
         }
@@ -105,7 +113,8 @@ Diorama Xinxu() {
     // Its picture reaches the hills on either side, and looks up the road between them as the view point does.
     scene.Hotspot("Road", "公路隘口", {1, 2}, 2.2f, 24, 0);
     scene.View({-28, 4}, 4, {-20, 11}, Limited, Facing(Point, 20), {-23, 8});
-    scene.Hotspot("Hilltop", "山头阵地", {-20, 11}, 2, 7);
+    // On the middle man of the line, so that the marker stands on the position and not on a tree beyond it.
+    scene.Hotspot("Hilltop", "山头阵地", kTrench + vec2(0, kRiflemen), kOnACap, 7);
     scene.View({5, -31}, 2.6f, {19, -19}, Free, Facing(Stand, 60), {12, -22});
     scene.Hotspot("AidPost", "战地救护所", {19, -18}, 4.8f, 10);
     ManTrench(scene, kTrench);
@@ -148,10 +157,11 @@ Diorama Guanghuapu() {
     scene.Hotspot("Village", "光华铺村", {14, 8}, 5, 18);
     // Left of the mound, so that the bugler's marker far to the left is well inside a 16:9 screen.
     scene.View({-12, 28}, 3, {-18.6f, 20.5f}, Limited, Facing(Point, 0), {-19, 20});
-    scene.Hotspot("TenthRegiment", "第10团阵地", {-20, 22}, 2, 6);
+    // On the middle man of the line, not in the sky above it.
+    scene.Hotspot("TenthRegiment", "第10团阵地", kTrench + vec2(0, kRiflemen), kOnACap, 6);
     // Just left of the bugler, so that both the village and the mound are wholly on a 4:3 screen.
     scene.View({-24, -18.5f}, 2.4f, {-19.8f, -13.3f}, Free, Facing(Stand, 80), {-20.5f, -12});
-    scene.Hotspot("Bugler", "司号员", {-19, -14}, 2, 2.6f);
+    scene.Hotspot("Bugler", "司号员", {-19, -14}, kOnAStandingCap, 2.6f);
     ManTrench(scene, kTrench);
     MarchUpRoad(scene, -9, 10);
     scene.Put(Soldier(Bugle), {-19, -14}, 130);
@@ -273,7 +283,7 @@ Diorama Rearguard() {
     scene.Hotspot("Fujian", "闽西子弟", kFire, 1.6f, 4);
     // Just right of the lookout, so that the camp fire's marker is off the side of a 20:9 screen, not cut by it.
     scene.View({22, 0}, 3.2f, {17.8f, 4.8f}, Limited, Facing(Stand, -60), {20.5f, 4.5f});
-    scene.Hotspot("Commander", "陈树湘", kLookout, 2.1f, 2.8f);
+    scene.Hotspot("Commander", "陈树湘", kLookout, kOnAStandingCap, 2.8f);
     scene.View({-3, 9}, 3, {4, 25}, Free, Facing(Point, 40), {-0.5f, 17});
     scene.Hotspot("Breakout", "突围山路", {4, 25}, 2.2f, 6);
     scene.Put(Firewood(), kFire);

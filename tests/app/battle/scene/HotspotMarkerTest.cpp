@@ -2,11 +2,15 @@
 #include "app/battle/panels/BattlePanel.h"
 #include "app/battle/scene/BaseBattleController.h"
 #include "app/ui/Types.h"
+#include "app/ui/scene/WorldLabelCover.h"
 #include "base/Format.h"
 #include "engine/Types.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/support/EngineTest.h"
@@ -188,6 +192,57 @@ TEST_P(HotspotMarkerTest, FromEveryViewPointEachMarkerIsReadableAndShowsWithItsT
     }
 }
 
+/// What the eye sees at a pixel, from bottom left, of everything in the scene but the markers; none for the sky.
+std::optional<Engine::Vec3> SeenAt(const std::vector<Engine::MeshCollider*>& scenery, Engine::Vec2 pixel) {
+    const Engine::Ray ray = Engine::Camera::Main()->ScreenToRay(pixel);
+    std::optional<Engine::RayHit> nearest;
+    for (Engine::MeshCollider* each : scenery) {
+        if (auto hit = each->Raycast(ray, 1000); hit && (!nearest || hit->distance < nearest->distance)) {
+            nearest = hit;
+        }
+    }
+    return nearest ? std::optional(nearest->point) : std::nullopt;
+}
+
+TEST_P(HotspotMarkerTest, FromItsOwnViewPointAMarkersFootStandsOnWhatItNames) {
+    Open(GetParam(), 1.05F); // At the largest of its pulse, when the ring comes lowest.
+    std::vector<Engine::MeshCollider*> scenery;
+    for (Engine::MeshRenderer* mesh : controller->Owner().Parent()->FindAllInChildren<Engine::MeshRenderer>()) {
+        if (mesh->Owner().FindInParents<HiddenWhenCovered>() == nullptr) {
+            scenery.push_back(mesh->Owner().Add<Engine::MeshCollider>());
+        }
+    }
+    ASSERT_EQ(std::ssize(markers), controller->ViewPointCount()); // Each view point looks at a marker of its own.
+    constexpr float kNear = 1;    // Metres from the marker's origin: what is that near is what it stands on.
+    constexpr int kFewPixels = 6; // At 1280x720, below the ring.
+    // The markers that name a man, or the men of a line, stand on a cap.
+    const std::set<std::string> standing{"Hilltop", "TenthRegiment", "Bugler", "Commander"};
+    for (int view = 0; view < controller->ViewPointCount(); ++view) {
+        SceneObject* marker = markers[view];
+        if (!standing.contains(marker->Name())) {
+            continue;
+        }
+        LookAt(view, *marker);
+        // The foot is where the visitor sees it: the bottom of the ring.
+        const Rect ring = Measure(marker)[static_cast<int>(Part::Ring)].box;
+        ASSERT_FALSE(ring.IsEmpty()) << marker->Name();
+        const Engine::Vec3 foot = marker->Position();
+        const Engine::Vec2 onScreen(ring.Center().x, ring.y);
+        int below = 1;
+        std::optional<Engine::Vec3> seen;
+        for (; below <= 200; ++below) {
+            seen = SeenAt(scenery, onScreen - Engine::Vec2(0, static_cast<float>(below) - 0.5F));
+            if (seen && glm::distance(*seen, foot) <= kNear) {
+                break;
+            }
+        }
+        const std::string where = Base::Format("view point {0}, {1}: what it names is {2} px below its ring", view + 1,
+                                               marker->Name(), below);
+        std::cout << where << "\n";
+        EXPECT_LE(below, kFewPixels) << where;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Battles, HotspotMarkerTest, testing::Range(0, kBattles));
 
 /// Every view point as it first faces, at each shape of screen, with the battle's panel over the scene.
@@ -250,6 +305,84 @@ TEST_P(HotspotFramingTest, AMarkerInViewIsWhollyOnTheScreenAndClearOfItsButtons)
 }
 
 INSTANTIATE_TEST_SUITE_P(Battles, HotspotFramingTest,
+                         testing::Combine(testing::Range(0, kBattles),
+                                          testing::Values(Shape{1280, "16x9"}, Shape{1600, "20x9"}, Shape{960, "4x3"})),
+                         [](const auto& shown) {
+                             return Base::Format("Battle{0}_{1}", std::get<int>(shown.param) + 1,
+                                                 std::get<Shape>(shown.param).name);
+                         });
+
+/// Every view point as it first faces, at each shape of screen, under each card of the battle's panel: the
+/// introduction and the two tips.
+class HotspotCoverTest : public MarkerScene, public testing::WithParamInterface<std::tuple<int, Shape>> {
+protected:
+    HotspotCoverTest() : MarkerScene(std::get<Shape>(GetParam()).width) {}
+};
+
+TEST_P(HotspotCoverTest, ACardHidesWholeEveryMarkerThatItCoversInPart) {
+    Open(std::get<int>(GetParam()), 1.05F); // At the largest of its pulse.
+    SceneObject* screen = Spawn(R"({"template": "Assets/GameMain/UI/Common/Screen.template", "children": [
+        {"name": "Panel", "template": "Assets/GameMain/UI/BattlePanel.template"}]})");
+    auto* panel = screen->Require<BattlePanel>("Panel");
+    const std::pair<const char*, const char*> cards[] = {
+        {"IntroducePanel", "IntroducePanel/main"}, {"TipPanel1", "TipPanel1/Card"}, {"TipPanel2", "TipPanel2/Card"}};
+    int covered = 0;
+    for (int view = 0; view < controller->ViewPointCount(); ++view) {
+        controller->ChangeCameraPosition(view);
+        screen->SetActive(false);
+        Step(3, Engine::Drawing::Skipped);
+        std::vector<Rect> wholes; // Where each marker shows with no panel over it; empty where the scene hides it.
+        for (SceneObject* marker : markers) {
+            const auto [ring, title] = Measure(marker);
+            if (ring.share < 0.5F && title.share < 0.5F) {
+                wholes.emplace_back();
+                continue;
+            }
+            wholes.push_back(ring.box.IsEmpty() || title.box.IsEmpty()
+                                 ? (ring.box.IsEmpty() ? title.box : ring.box)
+                                 : Rect::FromMinMax(glm::min(ring.box.Min(), title.box.Min()),
+                                                    glm::max(ring.box.Max(), title.box.Max())));
+        }
+        for (SceneObject* marker : markers) { // Measuring left each part hidden.
+            marker->Require("Face/Ring").SetActive(true);
+            marker->Require("Face/Title").SetActive(true);
+        }
+        screen->SetActive(true);
+        for (const auto& [page, card] : cards) {
+            panel->OpenChildPanel(&panel->Owner().Require(page), true);
+            Step(2, Engine::Drawing::Skipped);
+            const Rect cardRect = panel->Owner().Require<Engine::UI::RectTransform>(card)->ScreenRect();
+            for (std::size_t i = 0; i < markers.size(); ++i) {
+                if (wholes[i].IsEmpty()) {
+                    continue;
+                }
+                SceneObject& face = markers[i]->Require("Face");
+                const Bitmap with = Engine::Use<Engine::Graphics>().CaptureScreen();
+                face.SetActive(false);
+                const Bitmap without = Engine::Use<Engine::Graphics>().CaptureScreen();
+                face.SetActive(true);
+                int shown = 0;
+                for (int y = 0; y < with.Height(); ++y) {
+                    for (int x = 0; x < with.Width(); ++x) {
+                        shown += with.At(x, y) != without.At(x, y) ? 1 : 0;
+                    }
+                }
+                const bool under = !wholes[i].Intersection(cardRect).IsEmpty();
+                covered += under ? 1 : 0;
+                SCOPED_TRACE(Base::Format("view point {0}, {1} under {2}: {3} pixels show", view + 1,
+                                          markers[i]->Name(), card, shown));
+                if (under) {
+                    EXPECT_EQ(shown, 0) << "a scrap of it shows beside the card";
+                } else {
+                    EXPECT_GT(shown, 0) << "hidden though nothing covers it";
+                }
+            }
+        }
+    }
+    std::cout << covered << " markers under a card\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Battles, HotspotCoverTest,
                          testing::Combine(testing::Range(0, kBattles),
                                           testing::Values(Shape{1280, "16x9"}, Shape{1600, "20x9"}, Shape{960, "4x3"})),
                          [](const auto& shown) {
