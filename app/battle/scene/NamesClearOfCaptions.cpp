@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
 
@@ -36,6 +37,7 @@ std::optional<Engine::Rect> OnScreen(const Engine::Camera& camera, const Engine:
 void NamesClearOfCaptions::DeclareFields(Base::Fields& fields) {
     fields("names", m_Names);
     fields("covers", m_Covers);
+    fields("floor", m_Floor);
 }
 
 void NamesClearOfCaptions::OnLateFrame() {
@@ -48,6 +50,11 @@ void NamesClearOfCaptions::OnLateFrame() {
         if (cover != nullptr) {
             covers.push_back(cover->Require<Engine::UI::RectTransform>()->ScreenRect());
         }
+    }
+    if (m_Floor != nullptr) {
+        const Engine::Rect floor = m_Floor->Require<Engine::UI::RectTransform>()->ScreenRect();
+        covers.push_back(
+            Engine::Rect::FromMinMax({0, 0}, {static_cast<float>(Engine::Screen::Width()), floor.Max().y}));
     }
     const float step = Engine::Time::Delta() / kFade;
     for (const Engine::SceneObject* name : m_Names->Children()) {

@@ -367,9 +367,9 @@ std::vector<Sign> SignsIn(Engine::SceneObject& board, std::string_view folder) {
 }
 
 // Every place name on the table, the map's own names of ranges, rivers and provinces too, from every view of every
-// point at each shape: none lies under the captions, the date, a flag or an arrow's head. Flags and heads are held to
-// it where they stand; on their way they pass over the map as anything on the table does. A name wholly out of sight
-// under a bar or past the screen's edge is no matter.
+// point at each shape: none lies under the captions or the bar below them, the date, a flag or an arrow's head. Flags
+// and heads are held to it where they stand; on their way they pass over the map as anything on the table does. A name
+// wholly out of sight under a bar or past the screen's edge is no matter.
 TEST_F(SandTableTest, NoPlaceNameLiesUnderAFlagAnArrowHeadOrTheCaptionsFromAnyView) {
     const std::vector<Shape> shapes{{1280, "16:9"}, {1600, "20:9"}, {960, "4:3"}};
     std::vector<Covers> covers;
@@ -382,6 +382,8 @@ TEST_F(SandTableTest, NoPlaceNameLiesUnderAFlagAnArrowHeadOrTheCaptionsFromAnyVi
         for (const char* bar : {"Panel/TopBar", "Panel/BottomBar"}) {
             over.bars.push_back(screen->Require(bar).Require<Engine::UI::RectTransform>()->ScreenRect());
         }
+        // Below the captions lies only a sliver of the table before the bar, too thin to read a name in.
+        over.all.emplace_back("the bottom bar", over.bars.back());
         for (const auto& [caption, name] :
              {std::pair("Captions/Subtitle", "the captions"), {"Captions/Date", "the date"}}) {
             over.all.emplace_back(name, scene->Require(caption).Require<Engine::UI::RectTransform>()->ScreenRect());
