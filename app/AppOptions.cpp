@@ -43,28 +43,14 @@ glm::ivec2 ParseSize(const std::string& text) {
 /// Far more than any configuration needs, and little enough to read at once.
 constexpr std::int64_t kMostConfigBytes = std::int64_t{1} << 20;
 
-/// Reads no further than one byte past the limit, as a device or a pipe tells no length beforehand.
+/// Reads no further than one byte past the limit, as a pipe or a FIFO tells no length beforehand and may never end.
 std::string ReadConfigText(const std::string& path) {
     Base::FileStream file(path, Base::FileMode::Read);
-    const auto refuse = [&] {
+    Base::MemoryStream read;
+    if (file.Length() > kMostConfigBytes || file.CopyTo(read, kMostConfigBytes + 1) > kMostConfigBytes) {
         throw Base::Error(Base::Format("'{0}' is over 1 MiB, the most that a configuration may be", path));
-    };
-    if (file.Length() > kMostConfigBytes) {
-        refuse();
     }
-    Base::Bytes bytes(static_cast<std::size_t>(kMostConfigBytes) + 1);
-    std::size_t length = 0;
-    while (length < bytes.size()) {
-        const std::size_t read = file.Read(std::span(bytes).subspan(length));
-        if (read == 0) {
-            break;
-        }
-        length += read;
-    }
-    if (length == bytes.size()) {
-        refuse();
-    }
-    const std::string_view text = Base::AsText(std::span(bytes).first(length));
+    const std::string_view text = Base::AsText(read.View());
     return std::string(text.substr(text.starts_with("\xEF\xBB\xBF") ? 3 : 0));
 }
 

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "engine/os/ProcessEnvironment.h"
+#include "engine/os/Window.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,11 +8,18 @@
 int main(int argc, char** argv) {
     try {
         const std::optional<GM::AppOptions> options = GM::AppOptions::Parse({argv + 1, argv + argc});
-        // scripts/run asks whether the flags are good before it makes the content and starts a service.
-        if (!options || std::getenv("LANTERNVALE_CHECK_FLAGS") != nullptr) {
-            return EXIT_SUCCESS;
+        if (!options) {
+            return EXIT_SUCCESS; // --help or --version, which need no display.
         }
         Engine::PrepareProcessEnvironment();
+        // scripts/run asks whether the app can start, with these flags and on this desktop, before it makes the
+        // content and starts a service.
+        if (std::getenv("LANTERNVALE_CHECK_FLAGS") != nullptr) {
+            if (options->windowMode == Engine::WindowMode::Shown) {
+                Engine::Window::RequireDisplay();
+            }
+            return EXIT_SUCCESS;
+        }
         return GM::App(*options).Run();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "lanternvale: %s\n", error.what());

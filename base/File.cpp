@@ -103,7 +103,9 @@ std::vector<std::string> List(const std::string& folder, File::Depth depth, fs::
 FileStream::FileStream(std::string path, FileMode mode) : m_Path(std::move(path)) {
     m_Descriptor =
         Call(Operation::Open, m_Path, [&] { return ::open(m_Path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666); });
-    if (mode == FileMode::Append) {
+    // Such a descriptor has no offset to read or write at, so pread and pwrite fail on it.
+    m_IsInOrder = ::lseek(m_Descriptor, 0, SEEK_CUR) < 0 && errno == ESPIPE;
+    if (mode == FileMode::Append && !m_IsInOrder) {
         m_Position = std::max<std::int64_t>(0, ::lseek(m_Descriptor, 0, SEEK_END));
     }
 }
@@ -113,6 +115,9 @@ FileStream::~FileStream() {
 }
 
 std::int64_t FileStream::Length() const {
+    if (m_IsInOrder) {
+        return 0; // A pipe's size is what is waiting in it, not what is still to come.
+    }
     struct stat status{};
     if (::fstat(m_Descriptor, &status) != 0) {
         Fail(Operation::Read, m_Path, {errno, std::generic_category()});
@@ -129,6 +134,9 @@ void FileStream::SetPosition(std::int64_t position) {
     if (position < 0) {
         throw Error("Can not seek before the start of '" + m_Path + "'.");
     }
+    if (m_IsInOrder && position != m_Position) {
+        throw Error("Can not seek in '" + m_Path + "', which is read and written in order.");
+    }
     m_Position = position;
 }
 
@@ -136,7 +144,8 @@ std::size_t FileStream::Read(std::span<std::uint8_t> buffer) {
     std::size_t done = 0;
     while (done < buffer.size()) {
         const auto count = Call(Operation::Read, m_Path, [&] {
-            return ::pread(m_Descriptor, buffer.data() + done, buffer.size() - done, m_Position);
+            return m_IsInOrder ? ::read(m_Descriptor, buffer.data() + done, buffer.size() - done)
+                               : ::pread(m_Descriptor, buffer.data() + done, buffer.size() - done, m_Position);
         });
         if (count == 0) {
             break;
@@ -149,8 +158,10 @@ std::size_t FileStream::Read(std::span<std::uint8_t> buffer) {
 
 void FileStream::Write(ByteView bytes) {
     while (!bytes.empty()) {
-        const auto count = Call(Operation::Write, m_Path,
-                                [&] { return ::pwrite(m_Descriptor, bytes.data(), bytes.size(), m_Position); });
+        const auto count = Call(Operation::Write, m_Path, [&] {
+            return m_IsInOrder ? ::write(m_Descriptor, bytes.data(), bytes.size())
+                               : ::pwrite(m_Descriptor, bytes.data(), bytes.size(), m_Position);
+        });
         bytes = bytes.subspan(static_cast<std::size_t>(count));
         m_Position += count;
     }
@@ -177,7 +188,13 @@ Bytes ReadAll(const std::string& path) {
     if (FolderExists(path)) {
         Fail(Operation::Read, path, std::make_error_code(std::errc::is_a_directory));
     }
-    return FileStream(path, FileMode::Read).ReadToEnd();
+    FileStream file(path, FileMode::Read);
+    if (!file.IsInOrder()) {
+        return file.ReadToEnd();
+    }
+    MemoryStream whole;
+    file.CopyTo(whole);
+    return whole.Take();
 }
 
 std::string ReadText(const std::string& path) {

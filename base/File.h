@@ -16,6 +16,7 @@ namespace Base::File {
 [[nodiscard]] bool Exists(const std::string& path);
 [[nodiscard]] std::int64_t Length(const std::string& path);
 
+/// A pipe or a FIFO is read until its writer closes it.
 [[nodiscard]] Bytes ReadAll(const std::string& path);
 /// The file as text, without a byte order mark.
 [[nodiscard]] std::string ReadText(const std::string& path);

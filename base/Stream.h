@@ -92,12 +92,18 @@ enum class FileMode {
 };
 
 /// A stream over a file. It has no buffer: what `Write` took has reached the operating system. Errors name the path.
+///
+/// A pipe, a FIFO, a terminal or a socket is read and written in order: it tells no length beforehand (`Length` is 0),
+/// `Read` waits until the buffer is full or the writer has closed its end, and `SetPosition` to anywhere but the
+/// current position throws.
 class FileStream final : public Stream {
 public:
     FileStream(std::string path, FileMode mode);
     ~FileStream() override;
 
     [[nodiscard]] const std::string& Path() const { return m_Path; }
+    /// True for a pipe and the others above, which cannot seek.
+    [[nodiscard]] bool IsInOrder() const { return m_IsInOrder; }
 
     [[nodiscard]] std::int64_t Length() const override;
     void SetLength(std::int64_t length) override;
@@ -112,6 +118,7 @@ public:
 private:
     std::string m_Path;
     int m_Descriptor = -1;
+    bool m_IsInOrder = false;
     std::int64_t m_Position = 0;
 };
 

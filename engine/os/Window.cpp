@@ -22,6 +22,11 @@ bool DriverShowsNothing() {
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
 
+[[noreturn]] void RefuseForWantOfDisplay() {
+    throw Base::Error("There is no display to open a window on. Start the program from a desktop session, or set "
+                      "DISPLAY or WAYLAND_DISPLAY.");
+}
+
 /// The graphics driver keeps memory for as long as it is loaded, and loses it if it is unloaded with its context.
 void KeepDriverLoaded() {
     std::vector<std::string> libraries;
@@ -132,8 +137,7 @@ void Window::Open() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     const bool started = SDL_VideoInit(shown ? nullptr : "offscreen") == 0;
     if (shown && (!started || DriverShowsNothing())) {
-        throw Base::Error("There is no display to open a window on. Start the program from a desktop session, or set "
-                          "DISPLAY or WAYLAND_DISPLAY.");
+        RefuseForWantOfDisplay();
     }
 
     if (started) {
@@ -163,6 +167,16 @@ void Window::Open() {
         if (float dpi = 0; SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_Window), &dpi, nullptr, nullptr) == 0) {
             Screen::SetDpi(dpi);
         }
+    }
+}
+
+void Window::RequireDisplay() {
+    const bool started = SDL_VideoInit(nullptr) == 0;
+    const bool showsNothing = !started || DriverShowsNothing();
+    SDL_VideoQuit();
+    SDL_Quit();
+    if (showsNothing) {
+        RefuseForWantOfDisplay();
     }
 }
 

@@ -29,6 +29,10 @@ public:
     explicit Window(WindowSettings settings = {});
     ~Window() override;
 
+    /// Throws as a shown window would when there is no display, without opening one; for a check before anything else
+    /// starts. Call it with no Window installed: it leaves the video system shut, as it found it.
+    static void RequireDisplay();
+
     [[nodiscard]] WindowMode Mode() const { return m_Settings.mode; }
     [[nodiscard]] bool IsMinimised() const;
     /// True for one that is not shown.

@@ -5,6 +5,9 @@
 #include "tests/support/Folders.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <thread>
 
 namespace {
 
@@ -36,6 +39,35 @@ TEST(Stream, MemoryAndFileBehaveAlike) {
     }
     FileStream(folder / "file", FileMode::Append).Write(Bytes{9});
     EXPECT_THAT(File::ReadAll(folder / "file"), ElementsAre(0xFE, 0xFF, 9));
+}
+
+TEST(File, APipeIsReadInOrderUntilItsWriterCloses) {
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    std::string sent;
+    for (int i = 0; i < 50'000; ++i) {
+        sent += std::to_string(i) + ','; // Several times what the pipe holds at once.
+    }
+    std::thread writer([&] {
+        for (std::string_view rest = sent; !rest.empty();) {
+            rest.remove_prefix(
+                static_cast<std::size_t>(std::max<ssize_t>(0, write(ends[1], rest.data(), rest.size()))));
+        }
+        close(ends[1]);
+    });
+    const std::string path = "/dev/fd/" + std::to_string(ends[0]);
+    {
+        FileStream stream(path, FileMode::Read);
+        EXPECT_TRUE(stream.IsInOrder());
+        Bytes start(2);
+        stream.ReadExactly(start);
+        EXPECT_EQ(AsText(start), "0,");
+        EXPECT_THAT([&] { stream.SetPosition(0); }, ThrowsMessage<Error>(HasSubstr(path)));
+        stream.SetPosition(2);
+    }
+    EXPECT_EQ(File::ReadText(path), sent.substr(2));
+    writer.join();
+    close(ends[0]);
 }
 
 TEST(File, ReplaceLeavesTheOldContentsOrTheNewWhicheverStepFails) {

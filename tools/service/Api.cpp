@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/File.h"
 #include "tools/service/Multipart.h"
+#include "tools/service/Quoted.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -19,10 +20,18 @@ constexpr int kSuccess = 200;
 constexpr int kBadRequest = 400;
 constexpr int kBadToken = 401;
 constexpr int kNotFound = 404;
+constexpr int kConflict = 409;
+constexpr int kTooLarge = 413;
 constexpr int kBadSignature = 995;
 constexpr std::int64_t kTokenSeconds = 3600;
 /// The most that the key or the token of an upload form may take.
 constexpr std::size_t kMaxField = 4096;
+/// The most of an upload form that may come before its file: fields and the heads of all parts, that of the file
+/// included. Enough for a token, a key and a file name of kMaxField each, with room to spare.
+constexpr std::size_t kMaxBeforeFile = std::size_t{32} << 10;
+/// What the form is given at a time until its file begins, so that what is taken before it passes the limit by one
+/// bite at most, however large the pieces that arrive.
+constexpr std::size_t kBite = 4096;
 constexpr std::string_view kVersionFileSuffix = "Version.txt";
 
 std::string Dump(const Json& json) {
@@ -45,17 +54,21 @@ Parameters ParseParameters(std::string_view body) {
     Parameters parameters;
     for (const auto& [name, value] : json.items()) {
         if (!value.is_string()) {
-            throw Base::Error(fmt::format("'{}' is not a string", name));
+            throw Base::Error(fmt::format("{} is not a string", Quoted(name)));
         }
         parameters[name] = value;
     }
     return parameters;
 }
 
+std::string StoredAlready(std::string_view key) {
+    return fmt::format("{} is stored already", Quoted(key));
+}
+
 const std::string& Required(const Parameters& parameters, const std::string& name) {
     const auto found = parameters.find(name);
     if (found == parameters.end()) {
-        throw Base::Error(fmt::format("'{}' is missing", name));
+        throw Base::Error(fmt::format("{} is missing", Quoted(name)));
     }
     return found->second;
 }
@@ -119,7 +132,7 @@ Json Api::Version(const Parameters& parameters) {
     const std::string& platform = Required(parameters, "platform");
     const std::optional<std::string> address = m_Store.Version(program, platform);
     if (!address) {
-        throw Base::Error(fmt::format("no version of '{}' is registered for '{}'", program, platform));
+        throw Base::Error(fmt::format("no version of {} is registered for {}", Quoted(program), Quoted(platform)));
     }
     return *address;
 }
@@ -134,7 +147,7 @@ Json Api::UploadToken(const Parameters& parameters) {
     const std::string& path = Required(parameters, "path");
     const std::string key = path + (path.empty() || path.ends_with('/') ? "" : "/") + RandomName();
     if (!IsSafeKey(key)) {
-        throw Base::Error(fmt::format("'{}' is not a folder of the storage", path));
+        throw Base::Error(fmt::format("{} is not a folder of the storage", Quoted(path)));
     }
     return {{"result", 1},
             {"token", MakeUploadToken(key, std::time(nullptr) + kTokenSeconds, m_Options.publisherKey)},
@@ -158,7 +171,7 @@ Reply Api::Upload(std::string_view contentType, const BodyReader& read) const {
     const auto begin = [&](std::string_view name) {
         part = name;
         if (name != "file") {
-            return fields.contains(name) ? refuse(kBadRequest, fmt::format("the form has two '{}'", name)) : true;
+            return fields.contains(name) ? refuse(kBadRequest, fmt::format("the form has two {}", Quoted(name))) : true;
         }
         if (file != nullptr) {
             return refuse(kBadRequest, "the form has two files");
@@ -166,6 +179,9 @@ Reply Api::Upload(std::string_view contentType, const BodyReader& read) const {
         if (m_Options.publisherKey.empty() ||
             !IsValidUploadToken(fields["token"], fields["key"], std::time(nullptr), m_Options.publisherKey)) {
             return refuse(kBadToken, "the token is not valid for this key");
+        }
+        if (m_Store.Holds(fields["key"])) {
+            return refuse(kConflict, StoredAlready(fields["key"]));
         }
         file = m_Store.Receive(fields["key"]);
         return true;
@@ -176,14 +192,31 @@ Reply Api::Upload(std::string_view contentType, const BodyReader& read) const {
             return true;
         }
         std::string& value = fields[part];
-        return value.size() + bytes.size() <= kMaxField ? (value += bytes, true)
-                                                        : refuse(kBadRequest, fmt::format("'{}' is too long", part));
+        return value.size() + bytes.size() <= kMaxField
+                   ? (value += bytes, true)
+                   : refuse(kBadRequest, fmt::format("{} is too long", Quoted(part)));
     };
     try {
         MultipartReader form(contentType, {.begin = begin, .data = data});
+        // Until the file begins the form takes a bite at a time, so that it is refused within a bite of the limit.
+        std::size_t beforeFile = 0;
+        const auto feed = [&](std::string_view piece) {
+            for (; file == nullptr && !piece.empty(); piece.remove_prefix(std::min(piece.size(), kBite))) {
+                const std::string_view bite = piece.substr(0, kBite);
+                if (!form.Feed(bite)) {
+                    return false;
+                }
+                beforeFile += bite.size();
+                if (file == nullptr && beforeFile > kMaxBeforeFile) {
+                    return refuse(kTooLarge,
+                                  fmt::format("the form has more than {} KiB before its file", kMaxBeforeFile >> 10));
+                }
+            }
+            return piece.empty() || form.Feed(piece);
+        };
         const bool whole = read([&](std::string_view piece) {
             try {
-                return form.Feed(piece);
+                return feed(piece);
             } catch (const std::exception& error) { // Thrown through the HTTP library, it would be lost.
                 return refuse(kBadRequest, error.what());
             }
@@ -197,7 +230,9 @@ Reply Api::Upload(std::string_view contentType, const BodyReader& read) const {
         if (file == nullptr) {
             return Refusal(kBadRequest, "the form has no file");
         }
-        file->Keep();
+        if (!file->Keep()) {
+            return Refusal(kConflict, StoredAlready(fields["key"]));
+        }
         return {kSuccess, Dump({{"key", fields["key"]}})};
     } catch (const std::exception& error) {
         return Refusal(kBadRequest, error.what());

@@ -32,7 +32,8 @@ public:
     using BodyReader = std::function<bool(const std::function<bool(std::string_view piece)>& take)>;
 
     /// Stores the file of a multipart form {key, token, file}, writing it to the disk as it arrives. The token and the
-    /// key, which come before the file, are checked first: a refused form is read no further. A refusal is {error}.
+    /// key, which come before the file, are checked first: a refused form is read no further. So is one with more than
+    /// 32 KiB before its file, and one whose key holds a file already, which is never replaced. A refusal is {error}.
     [[nodiscard]] Reply Upload(std::string_view contentType, const BodyReader& read) const;
 
     /// The file that a GET of this path gives.

@@ -1,26 +1,22 @@
 #pragma once
 
+#include "tools/service/Patience.h"
+#include "tools/service/Sender.h"
+
 #include <httplib.h>
 
 #include <chrono>
 
 namespace Service {
 
-/// How long a client may take. A request must come at an average pace after a grace of a few seconds, so that one who
-/// sends slowly, or stops half way, lets go of the worker that serves it within seconds.
-struct Patience {
-    std::chrono::milliseconds grace{5000};
-    /// Bytes a second, counted over the whole request from its first byte. Any real client is far faster.
-    std::size_t pace = std::size_t{16} << 10;
-    /// The longest wait for a reply to be taken, at each step.
-    std::chrono::milliseconds writes{60'000};
-};
-
-/// One accepted connection as the HTTP library reads and writes it, within the client's patience. It does not own
-/// the socket. Used by the one thread that serves the connection.
+/// One connection as the HTTP library reads its request and writes its reply, on the worker that serves it. It reads
+/// first what the gate took, and then, for a larger body, the socket within the client's patience. It holds the reply
+/// for the sender unless told to write directly. It does not own the socket.
 class ClientStream final : public httplib::Stream {
 public:
-    ClientStream(socket_t socket, const Patience& patience);
+    /// `received` is what came with the head; unless `mayWait`, it is the whole request, and the stream never waits for
+    /// the client. Waits end at once when `stopping`, a descriptor, becomes readable.
+    ClientStream(int socket, std::string received, bool mayWait, const Patience& patience, int stopping);
 
     [[nodiscard]] bool is_readable() const override;
     [[nodiscard]] bool is_writable() const override;
@@ -30,20 +26,36 @@ public:
     void get_local_ip_and_port(std::string& ip, int& port) const override;
     [[nodiscard]] socket_t socket() const override { return m_Socket; }
 
+    /// From now on what is written goes straight to the client, the worker waiting up to `Patience::idle` at each
+    /// step: for a reply that must reach the client in stages, such as one that stalls half way.
+    void WriteDirectly();
+    /// Has the sender send so much of a file, which this takes, after what has been written.
+    void SendFile(int file, off_t offset, std::size_t length);
+    /// The reply as far as it is still to be sent, with the socket; to be cut if the client stopped taking what was
+    /// written directly.
+    [[nodiscard]] Outgoing TakeReply();
+
 private:
     using Clock = std::chrono::steady_clock;
 
-    /// Until the client is out of time, 0 once it is.
-    [[nodiscard]] int RemainingMilliseconds() const;
+    /// Whether the socket is ready for that before the deadline; false at once when the service stops.
+    [[nodiscard]] bool Await(short events, Clock::time_point deadline) const;
+    /// Sends all of it, or fails.
+    bool WriteAll(const char* ptr, std::size_t size);
 
-    socket_t m_Socket;
+    int m_Socket;
+    std::string m_Received;
+    std::size_t m_Taken = 0; ///< Of `m_Received`.
+    bool m_MayWait;
     Patience m_Patience;
-    Clock::time_point m_Start = Clock::now();
-    std::size_t m_Received = 0;
-    /// The library reads a request's head a byte at a time.
-    std::array<char, 4096> m_Buffer{};
-    std::size_t m_BufferStart = 0;
-    std::size_t m_BufferEnd = 0;
+    int m_Stopping;
+    /// What the client has sent since the window began.
+    std::size_t m_WindowBytes = 0;
+    Clock::time_point m_WindowEnd;
+    Clock::time_point m_LastByte;
+    bool m_Direct = false;
+    bool m_Broken = false;
+    Outgoing m_Reply;
 };
 
 } // namespace Service

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/service/Patience.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -36,6 +38,7 @@ struct Options {
     /// The program under whose name seeded releases are registered.
     std::string programName = "lanternvale";
     HomePage homePage;
+    Patience patience;
 
     /// Options with the key and the program name of the app's configuration text, and no publisher's key.
     [[nodiscard]] static Options ForApp(std::string_view configText, std::filesystem::path folder);

@@ -5,17 +5,21 @@
 #include "tools/service/Api.h"
 #include "tools/service/ClientStream.h"
 #include "tools/service/FaultPlan.h"
+#include "tools/service/Gate.h"
+#include "tools/service/Ranges.h"
+#include "tools/service/Sender.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <httplib.h>
-#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
 #include <deque>
 #include <fstream>
-#include <thread>
 
 namespace Service {
 namespace {
@@ -23,11 +27,10 @@ namespace {
 using httplib::Request;
 using httplib::Response;
 
-/// Enough that slow clients are rarely all that there are, as each takes a worker for a few seconds at most.
-constexpr std::size_t kThreads = 64;
-/// How long a connection is kept after its reply, to take the rest of a refused body, so that the client reads the
-/// reply before the connection is reset.
-constexpr auto kLinger = std::chrono::milliseconds(500);
+/// Workers for requests that have come whole: they wait for no client, so a few suffice, but a test may hold some.
+constexpr std::size_t kRequestWorkers = 64;
+/// Workers for requests whose body is still to come, uploads above all, so that those never hold up the rest.
+constexpr std::size_t kBodyWorkers = 64;
 constexpr std::size_t kMaxBody = std::size_t{512} << 20;
 constexpr std::size_t kMaxCallBody = std::size_t{64} << 10;
 constexpr std::size_t kBlock = std::size_t{256} << 10;
@@ -56,40 +59,33 @@ std::string ContentTypeOf(const std::filesystem::path& file) {
     return type != kTypes.end() ? type->second : "application/octet-stream";
 }
 
+/// The worker's connection, for the handlers that run on its thread.
+thread_local ClientStream* t_Serving = nullptr;
+
+ClientStream& Serving() {
+    return *t_Serving;
+}
+
 /// The HTTP library's server, on connections that we accept and read, so that a slow client's time is bounded.
 class Http final : public httplib::Server {
 public:
     [[nodiscard]] socket_t Listening() const { return svr_sock_; }
 
-    /// Takes one request from the connection, replies and closes it.
-    void Serve(socket_t client, const Patience& patience) {
-        ClientStream stream(client, patience);
+    /// Takes one request from the connection, and hands the reply to the sender, which closes the connection.
+    void Serve(Arrival arrival, const Patience& patience, int stopping, Sender& sender) {
+        ClientStream stream(arrival.socket, std::move(arrival.received), !arrival.whole, patience, stopping);
+        t_Serving = &stream;
         bool closed = false;
         process_request(stream, true, closed, nullptr);
-        ::shutdown(client, SHUT_WR);
-        Linger(client);
-        ::close(client);
+        t_Serving = nullptr;
+        sender.Send(stream.TakeReply());
     }
 
-    /// Makes accept fail, and ends the replies that are being sent.
+    /// Makes accept fail.
     void StopListening() {
         const socket_t listening = svr_sock_.exchange(INVALID_SOCKET);
         ::shutdown(listening, SHUT_RDWR);
         ::close(listening);
-    }
-
-private:
-    static void Linger(socket_t client) {
-        const auto end = std::chrono::steady_clock::now() + kLinger;
-        std::array<char, 4096> ignored{};
-        for (auto left = kLinger; left.count() > 0;
-             left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now())) {
-            pollfd wanted{.fd = client, .events = POLLIN, .revents = 0};
-            if (poll(&wanted, 1, static_cast<int>(left.count())) <= 0 ||
-                recv(client, ignored.data(), ignored.size(), 0) <= 0) {
-                return;
-            }
-        }
     }
 };
 
@@ -168,17 +164,45 @@ public:
         api.emplace(options);
         // The library listens with a queue of five, and a sixth client at once would wait a second to try again.
         listen(m_Http.Listening(), SOMAXCONN);
-        // Last, as the pool's threads must be stopped by hand, which a throwing constructor would not do.
-        m_Workers.emplace(kThreads);
-        m_Listener = std::jthread([this] { Accept(); });
+        fcntl(m_Http.Listening(), F_SETFL, fcntl(m_Http.Listening(), F_GETFL) | O_NONBLOCK);
+        m_Patience = options.patience;
+        m_Stopping = eventfd(0, EFD_CLOEXEC);
+        if (m_Stopping < 0) {
+            throw Base::Error("The service cannot start: out of descriptors");
+        }
+        try {
+            m_Sender.emplace(m_Patience);
+            // Last, as the pools' threads must be stopped by hand, which a throwing constructor would not do.
+            m_RequestWorkers.emplace(kRequestWorkers);
+            m_BodyWorkers.emplace(kBodyWorkers);
+            m_Gate.emplace(m_Http.Listening(), m_Patience, [this](Arrival arrival) {
+                // A worker that serves a whole request waits for no client; one that reads a body may, within limits.
+                httplib::ThreadPool& workers = arrival.whole ? *m_RequestWorkers : *m_BodyWorkers;
+                workers.enqueue([this, arrival = std::move(arrival)]() mutable {
+                    m_Http.Serve(std::move(arrival), m_Patience, m_Stopping, *m_Sender);
+                });
+            });
+        } catch (...) {
+            for (std::optional<httplib::ThreadPool>* workers : {&m_RequestWorkers, &m_BodyWorkers}) {
+                if (workers->has_value()) {
+                    (*workers)->shutdown();
+                }
+            }
+            ::close(m_Stopping);
+            throw;
+        }
     }
 
     ~Impl() {
-        m_Stopping = true;
-        m_Http.StopListening();
-        m_Listener.join();
+        m_Gate.reset();
+        const std::uint64_t one = 1; // Ends every wait of the workers for a client.
+        [[maybe_unused]] const ssize_t written = ::write(m_Stopping, &one, sizeof one);
         faults.Clear();
-        m_Workers->shutdown();
+        m_RequestWorkers->shutdown();
+        m_BodyWorkers->shutdown();
+        m_Sender.reset();
+        ::close(m_Stopping);
+        m_Http.StopListening();
     }
 
     std::vector<LoggedRequest> TakeRequests() {
@@ -188,18 +212,6 @@ public:
     }
 
 private:
-    /// One request a connection: an idle connection would hold a worker, and delay stopping.
-    void Accept() {
-        while (!m_Stopping) {
-            const socket_t client = accept4(m_Http.Listening(), nullptr, nullptr, SOCK_CLOEXEC);
-            if (client >= 0) {
-                m_Workers->enqueue([this, client] { m_Http.Serve(client, Patience{}); });
-            } else if (!m_Stopping && errno != EINTR && errno != ECONNABORTED) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10)); // Out of descriptors, for a while.
-            }
-        }
-    }
-
     void Configure() {
         m_Http.set_tcp_nodelay(true);
         m_Http.set_socket_options([](socket_t socket) {
@@ -260,23 +272,57 @@ private:
         if (Spoil(request, response, fault)) {
             return;
         }
-        const std::optional<std::filesystem::path> file = api->FindFile(request.path);
-        if (!file) {
+        const std::optional<std::filesystem::path> path = api->FindFile(request.path);
+        if (!path) {
             Answer(request, response, 404, R"({"error":"no such file"})", kJson);
             return;
         }
-        const std::size_t size = std::filesystem::file_size(*file) + (fault == Fault::LongBody ? kSurplus : 0);
-        if (fault == Fault::RangeIgnored) {
-            Editable(request).ranges.clear();
+        const int file = open(path->c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat facts{};
+        if (file < 0 || fstat(file, &facts) != 0) {
+            if (file >= 0) {
+                ::close(file);
+            }
+            Answer(request, response, 503, R"({"error":"the file cannot be opened now"})", kJson);
+            return;
         }
+        const std::size_t size = static_cast<std::size_t>(facts.st_size) + (fault == Fault::LongBody ? kSurplus : 0);
+        // A range that cannot be parsed is ignored, as HTTP says, and the whole file sent.
+        httplib::Ranges ranges = fault == Fault::RangeIgnored
+                                     ? httplib::Ranges{}
+                                     : ParseRanges(request.get_header_value(kSentRange)).value_or(httplib::Ranges{});
         response.set_header("Accept-Ranges", "bytes");
-        if (!ClampRange(Editable(request).ranges, static_cast<ssize_t>(size))) {
+        if (!ClampRange(ranges, static_cast<ssize_t>(size))) {
+            ::close(file);
             response.set_header("Content-Range", fmt::format("bytes */{}", size));
             Answer(request, response, 416, R"({"error":"the range lies beyond the end of the file"})", kJson);
-        } else if (size == 0) {
-            response.set_content("", ContentTypeOf(*file));
+            return;
+        }
+        if (fault != Fault::None) {
+            // Written by the worker as it goes, so that the client has the first half of a stalled file.
+            ::close(file);
+            Editable(request).ranges = ranges;
+            Serving().WriteDirectly();
+            if (size == 0) {
+                response.set_content("", ContentTypeOf(*path));
+            } else {
+                response.set_content_provider(size, ContentTypeOf(*path), Stream(*path, size / 2, fault));
+            }
+            return;
+        }
+        const auto first = static_cast<std::size_t>(ranges.empty() ? 0 : ranges.front().first);
+        const std::size_t length = ranges.empty() ? size : static_cast<std::size_t>(ranges.front().second) + 1 - first;
+        response.status = ranges.empty() ? 200 : 206;
+        response.set_header("Content-Type", ContentTypeOf(*path));
+        response.set_header("Content-Length", std::to_string(length));
+        if (!ranges.empty()) {
+            response.set_header("Content-Range", fmt::format("bytes {}-{}/{}", first, first + length - 1, size));
+        }
+        if (request.method == "HEAD" || length == 0) {
+            ::close(file);
         } else {
-            response.set_content_provider(size, ContentTypeOf(*file), Stream(*file, size / 2, fault));
+            Serving().SendFile(file, static_cast<off_t>(first),
+                               length); // The sender writes it, however slow the client.
         }
     }
 
@@ -333,7 +379,7 @@ private:
         if (m_Log.size() == kLogLength) {
             m_Log.pop_front();
         }
-        m_Log.push_back({request.method, request.path, request.get_header_value("Range"),
+        m_Log.push_back({request.method, request.path, request.get_header_value(kSentRange),
                          request.get_header_value(kSentContentType), body});
         return faults.Take(request.path);
     }
@@ -341,9 +387,13 @@ private:
     std::mutex m_LogMutex;
     std::deque<LoggedRequest> m_Log;
     Http m_Http;
-    std::optional<httplib::ThreadPool> m_Workers;
-    std::atomic<bool> m_Stopping = false;
-    std::jthread m_Listener;
+    Patience m_Patience;
+    /// Readable once the service stops.
+    int m_Stopping = -1;
+    std::optional<Sender> m_Sender;
+    std::optional<httplib::ThreadPool> m_RequestWorkers;
+    std::optional<httplib::ThreadPool> m_BodyWorkers;
+    std::optional<Gate> m_Gate;
 };
 
 Server::Server(Options options) : m_Impl(std::make_unique<Impl>(std::move(options))) {}

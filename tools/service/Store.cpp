@@ -2,15 +2,32 @@
 
 #include "base/Error.h"
 #include "base/File.h"
+#include "base/Text.h"
+#include "tools/service/Quoted.h"
 #include "tools/service/Signing.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 
 namespace Service {
+namespace {
 
 namespace fs = std::filesystem;
+
+/// A client is told the key alone: where the service keeps its files is none of its business.
+[[noreturn]] void FailToStore(const std::string& key, const std::error_code& reason) {
+    throw Base::Error(fmt::format("Can not store {}: {}.", Quoted(key), reason.message()));
+}
+
+void RequireKey(const std::string& key) {
+    if (!IsSafeKey(key)) {
+        throw Base::Error(fmt::format("{} is not a key of the storage", Quoted(key)));
+    }
+}
+
+} // namespace
 
 bool IsSafeKey(std::string_view key) {
     const fs::path path(key);
@@ -50,11 +67,13 @@ Store::Store(fs::path folder) : m_Folder(std::move(folder)) {
 }
 
 fs::path Store::Prepare(const std::string& key) const {
-    if (!IsSafeKey(key)) {
-        throw Base::Error("'" + key + "' is not a key of the storage");
-    }
+    RequireKey(key);
     fs::path file = FilesFolder() / key;
-    fs::create_directories(file.parent_path());
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    if (error) {
+        FailToStore(key, error);
+    }
     return file;
 }
 
@@ -63,32 +82,52 @@ void Store::Put(const std::string& key, std::string_view contents) const {
     Base::File::Replace(Prepare(key), contents);
 }
 
+bool Store::Holds(const std::string& key) const {
+    std::error_code error;
+    return IsSafeKey(key) && fs::exists(FilesFolder() / key, error);
+}
+
 Store::Incoming::Incoming(const Store& store, std::string key)
-    : m_Store(store),
-      m_Key(std::move(key)),
-      m_Path(store.IncomingFolder() / RandomName()),
-      m_File(std::make_unique<Base::FileStream>(m_Path, Base::FileMode::Create)) {}
+    : m_Store(store), m_Key(std::move(key)), m_Path(store.IncomingFolder() / RandomName()) {
+    Attempt([this] { m_File = std::make_unique<Base::FileStream>(m_Path, Base::FileMode::Create); });
+}
 
 Store::Incoming::~Incoming() {
     m_File.reset();
-    if (!m_Kept) {
-        std::error_code ignored; // Nothing else can be done about a file that will not go.
-        fs::remove(m_Path, ignored);
-    }
+    std::error_code ignored; // Nothing else can be done about a file that will not go.
+    fs::remove(m_Path, ignored);
 }
 
-void Store::Incoming::Keep() {
-    m_File->Sync();
+void Store::Incoming::Write(std::string_view bytes) {
+    Attempt([this, bytes] { m_File->Write(Base::AsBytes(bytes)); });
+}
+
+bool Store::Incoming::Keep() {
+    Attempt([this] { m_File->Sync(); });
     m_File.reset();
-    const std::scoped_lock lock(m_Store.m_Mutex);
-    Base::File::Rename(m_Path, m_Store.Prepare(m_Key));
-    m_Kept = true;
+    // A link, which fails where a file is, unlike a rename, which would put this one in its place. The incoming name
+    // goes with the destructor.
+    std::error_code error;
+    fs::create_hard_link(m_Path, m_Store.Prepare(m_Key), error);
+    if (error == std::errc::file_exists) {
+        return false;
+    }
+    if (error) {
+        FailToStore(m_Key, error);
+    }
+    return true;
+}
+
+void Store::Incoming::Attempt(const std::function<void()>& step) const {
+    try {
+        step();
+    } catch (const Base::Error& error) {
+        throw Base::Error(Base::Text::Replace(error.what(), "'" + m_Path.string() + "'", Quoted(m_Key)));
+    }
 }
 
 std::unique_ptr<Store::Incoming> Store::Receive(const std::string& key) const {
-    if (!IsSafeKey(key)) {
-        throw Base::Error("'" + key + "' is not a key of the storage");
-    }
+    RequireKey(key);
     return std::make_unique<Incoming>(*this, key);
 }
 

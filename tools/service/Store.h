@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -28,10 +29,15 @@ public:
 
     [[nodiscard]] std::filesystem::path FilesFolder() const { return m_Folder / "files"; }
 
+    /// The service's own files, such as what it seeds: in place of any file under the key.
     void Put(const std::string& key, std::string_view contents) const;
 
+    /// Whether a file is stored under the key.
+    [[nodiscard]] bool Holds(const std::string& key) const;
+
     /// A file that is written as it arrives, out of sight, and stored under its key only once it is whole. Dropped
-    /// without `Keep`, it leaves nothing behind. One thread at a time.
+    /// without `Keep`, it leaves nothing behind. Its failures name the key, never the service's folder. One thread at a
+    /// time.
     class Incoming {
     public:
         Incoming(const Store& store, std::string key);
@@ -39,20 +45,23 @@ public:
         Incoming(const Incoming&) = delete;
         Incoming& operator=(const Incoming&) = delete;
 
-        void Write(std::string_view bytes) { m_File->Write(Base::AsBytes(bytes)); }
-        /// Stores it under its key, in place of any file there. Nothing may be written after.
-        void Keep();
+        void Write(std::string_view bytes);
+        /// Stores it under its key, unless a file is there already: false then, and that file stays as it was. Of
+        /// uploads that race for one key, exactly one is stored, whole. Nothing may be written after.
+        [[nodiscard]] bool Keep();
 
     private:
+        /// Runs a step on the file, naming the key where a failure would name the file's path.
+        void Attempt(const std::function<void()>& step) const;
+
         const Store& m_Store;
         std::string m_Key;
         std::filesystem::path m_Path;
         std::unique_ptr<Base::FileStream> m_File;
-        bool m_Kept = false;
     };
     /// Throws if the key is not one of the storage.
     [[nodiscard]] std::unique_ptr<Incoming> Receive(const std::string& key) const;
-    /// Stores a file that never changes, sharing its disk space where the file system can.
+    /// The service's own files: stores a file that never changes, sharing its disk space where the file system can.
     void Import(const std::string& key, const std::filesystem::path& file) const;
 
     /// The address of the current version file.
@@ -63,6 +72,7 @@ public:
     [[nodiscard]] std::int32_t NextSerialNumber();
 
 private:
+    /// The key's path, with the folders above it made.
     [[nodiscard]] std::filesystem::path Prepare(const std::string& key) const;
     /// Where files wait until they are whole; emptied at every start, as what a stop left there is of no use.
     [[nodiscard]] std::filesystem::path IncomingFolder() const { return m_Folder / "incoming"; }

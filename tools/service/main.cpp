@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <cstdio>
@@ -17,6 +18,16 @@ std::string ReadKey(const std::string& file, const char* variableName) {
     std::string key = !file.empty() ? Base::File::ReadText(file) : variable != nullptr ? variable : "";
     key.erase(key.find_last_not_of("\r\n") + 1);
     return key;
+}
+
+/// Each client that waits takes a descriptor: allow as many as the system lets this process have, not the 1,024 that
+/// a shell gives by default.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
 }
 
 } // namespace
@@ -40,6 +51,7 @@ int main(int argc, char** argv) {
     flags.add_option("--home-page", options.homePage.address, "Have apps show this page in place of their own");
     flags.add_option("--latest-app", options.homePage.latestAppVersion, "Send apps older than this to the store");
     CLI11_PARSE(flags, argc, argv);
+    RaiseDescriptorLimit();
 
     // Blocked before any thread starts, so that they reach only the wait below.
     sigset_t stops;

@@ -2,8 +2,10 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "tests/support/Folders.h"
+#include "tests/support/XServer.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace GM {
@@ -16,11 +18,13 @@ struct Outcome {
     std::string output;
 };
 
-/// Runs the real program in the folder, with no display and no desktop session, and with the variables given.
-Outcome RunProgram(const Testing::TempFolder& folder, std::string_view flags, std::string_view variables = "") {
+/// Runs the real program in the folder, with no display and no desktop session, and with the variables given. `before`
+/// is shell text in front of the program, such as "cat file |" to hand it a pipe.
+Outcome RunProgram(const Testing::TempFolder& folder, std::string_view flags, std::string_view variables = "",
+                   std::string_view before = "") {
     const std::string command =
-        Base::Format("cd '{0}' && env -i HOME='{0}' {3} '{1}' {2} >output 2>&1", folder.Path().string(),
-                     (Testing::BuildFolder() / "bin/lanternvale").string(), flags, variables);
+        Base::Format("cd '{0}' && ({4} env -i HOME='{0}' {3} '{1}' {2} >output 2>&1)", folder.Path().string(),
+                     (Testing::BuildFolder() / "bin/lanternvale").string(), flags, variables, before);
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Base::File::ReadText(folder / "output")};
 }
@@ -70,14 +74,56 @@ TEST(FlagsTest, WhatCannotWorkGivesOneClearLineAndAFailingStatus) {
     }
 }
 
-TEST(FlagsTest, AreCheckedBeforeAnythingStarts) {
+TEST(FlagsTest, AreCheckedWithTheDisplayBeforeAnythingStarts) {
     const Testing::TempFolder folder;
-    const Outcome good = RunProgram(folder, "--size 800x600 --resources package", "LANTERNVALE_CHECK_FLAGS=1");
+    const std::string flags = "--size 800x600 --resources package";
+    const Outcome alone = RunProgram(folder, flags, "LANTERNVALE_CHECK_FLAGS=1");
+    EXPECT_EQ(alone.status, 1);
+    EXPECT_THAT(alone.output, HasSubstr("There is no display to open a window on"));
+    EXPECT_EQ(std::ranges::count(alone.output, '\n'), 1) << alone.output;
+
+    const Testing::XServer server;
+    const std::string variables = "LANTERNVALE_CHECK_FLAGS=1 DISPLAY=" + server.Display();
+    const Outcome good = RunProgram(folder, flags, variables);
     EXPECT_EQ(good.status, 0);
-    EXPECT_EQ(good.output, "") << "it would have looked for a display";
-    const Outcome bad = RunProgram(folder, "--bogus", "LANTERNVALE_CHECK_FLAGS=1");
+    EXPECT_EQ(good.output, "");
+    const Outcome bad = RunProgram(folder, "--bogus", variables);
     EXPECT_EQ(bad.status, 1);
     EXPECT_THAT(bad.output, HasSubstr("--bogus"));
+    EXPECT_FALSE(Base::File::FolderExists(folder / ".local/share/lanternvale")) << "the app went on to start";
+}
+
+TEST(FlagsTest, AConfigurationMayComeThroughAPipeOrAFifoUpToTheSameLimit) {
+    const Testing::TempFolder folder;
+    const std::string config =
+        Base::File::ReadText(Testing::SourceFolder() / "content/Assets/GameMain/Configs/CustomInfo.txt");
+    const std::size_t limit = std::size_t{1} << 20;
+    folder.Write("whole.json", config + std::string(limit - config.size(), ' '));
+    folder.Write("over.json", config + std::string(limit + 1 - config.size(), ' '));
+    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+    const Testing::XServer server;
+    const struct {
+        const char* before;
+        const char* flags;
+        const char* refusal;
+    } cases[] = {
+        {"cat whole.json |", "--config /dev/stdin", nullptr},
+        {"cat whole.json >fifo &", "--config fifo", nullptr},
+        {"cat over.json |", "--config /dev/stdin", "'/dev/stdin' is over 1 MiB"},
+        {"cat over.json >fifo &", "--config fifo", "'fifo' is over 1 MiB"},
+        {"yes |", "--config /dev/stdin", "'/dev/stdin' is over 1 MiB"},
+    };
+    for (const auto& [before, flags, refusal] : cases) {
+        SCOPED_TRACE(before);
+        const Outcome outcome =
+            RunProgram(folder, flags, "LANTERNVALE_CHECK_FLAGS=1 DISPLAY=" + server.Display(), before);
+        EXPECT_EQ(outcome.status, refusal != nullptr ? 1 : 0);
+        if (refusal != nullptr) {
+            EXPECT_THAT(outcome.output, HasSubstr(refusal));
+        } else {
+            EXPECT_EQ(outcome.output, "");
+        }
+    }
 }
 
 TEST(FlagsTest, HelpAndVersionNeedNoDisplay) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Text.h"
 #include "tests/journeys/player/Journey.h"
 
 #include <gmock/gmock.h>
@@ -31,6 +32,16 @@ protected:
             }
         }
         return paths;
+    }
+
+    /// Whether the service was asked for the address that a log line names between `before` and the next "'". The
+    /// service sees a path with its brackets decoded; `asked` is what TakeFetchedFiles gave.
+    static bool NamesAnAskedAddress(const std::string& line, std::string_view before,
+                                    const std::vector<std::string>& asked) {
+        const std::size_t start = line.find(before) + before.size();
+        const std::string address = Base::Text::Replace(
+            Base::Text::Replace(line.substr(start, line.find('\'', start) - start), "%5B", "["), "%5D", "]");
+        return std::ranges::any_of(asked, [&](const std::string& path) { return address.ends_with(path); });
     }
 
     Testing::AppUnderTest app;

@@ -122,6 +122,24 @@ TEST_F(StartUpTest, EachFailureOfTheChainIsLoggedAndTheBackKeyStillQuits) {
     }
 }
 
+TEST_F(StartUpTest, AFailedListOfVersionsNamesTheAddressThatWasAsked) {
+    app.server.Fail("/ZellFrameworkVersion.", Service::Fault::ErrorPage, 1);
+    app.visitor.AllowError("失败");
+    Testing::LogRecorder heard;
+    std::ignore = TakeFetchedFiles();
+    Play("click-web #tonggu\nwait-log 更新版本列表失败");
+
+    // Where the cloud resource map puts the list, and not where the resource manager would have looked.
+    const std::vector<std::string> asked = TakeFetchedFiles();
+    ASSERT_THAT(asked, ElementsAre(HasSubstr("/ZellFrameworkVersion.")));
+    const std::vector<std::string> lines = heard.TakeLines();
+    const auto failure = std::ranges::find_if(lines, [](const std::string& line) {
+        return line.starts_with("从 '") && line.find("更新版本列表失败: 'HTTP 500'") != std::string::npos;
+    });
+    ASSERT_NE(failure, lines.end());
+    EXPECT_TRUE(NamesAnAskedAddress(*failure, "从 '", asked)) << *failure << " " << asked.front();
+}
+
 TEST_F(StartUpTest, ShowsAServedPageButNoLocalFileThatTheServiceNames) {
     app.server.SetHomePage({.address = "index.html"});
     Play("wait-web #tonggu");

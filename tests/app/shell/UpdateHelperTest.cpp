@@ -143,17 +143,10 @@ TEST_F(UpdateHelperTest, OneFileThatFailsForGoodFailsTheBackgroundUpdate) {
 
     // Each line names the address that was asked: the one that the cloud resource map gave.
     const std::vector<std::string> asked = TakeFetchedFiles();
-    const std::string_view from = "下载地址 '";
     int failures = 0;
     for (const std::string& line : heard.TakeLines()) {
         if (line.starts_with("资源更新失败 'Tables.dat'")) {
-            const std::size_t start = line.find(from) + from.size();
-            // The service sees the path with its brackets decoded.
-            const std::string address = Base::Text::Replace(
-                Base::Text::Replace(line.substr(start, line.find("' ,", start) - start), "%5B", "["), "%5D", "]");
-            EXPECT_THAT(asked, testing::Contains(
-                                   testing::Truly([&](const std::string& path) { return address.ends_with(path); })))
-                << address;
+            EXPECT_TRUE(NamesAnAskedAddress(line, "下载地址 '", asked)) << line;
             ++failures;
         }
     }

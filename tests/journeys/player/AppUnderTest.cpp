@@ -29,10 +29,13 @@ Service::Options MakeServiceOptions(const GM::AppOptions& app, const TempFolder&
     return options;
 }
 
-/// The release tool's configuration: the app's, and the publisher's key.
+/// The release tool's configuration: the app's, and the publisher's key unless it has one of its own, which stands so
+/// that a journey can try the key that it was given.
 std::string ForReleases(std::string_view configText) {
     auto config = nlohmann::ordered_json::parse(configText);
-    config["PublisherKey"] = AppUnderTest::kPublisherKey;
+    if (!config.contains("PublisherKey")) {
+        config["PublisherKey"] = AppUnderTest::kPublisherKey;
+    }
     return config.dump(2);
 }
 

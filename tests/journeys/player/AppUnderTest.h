@@ -24,7 +24,7 @@ public:
     explicit AppUnderTest(const std::vector<std::string>& flags = {}, Releases published = Releases::Packed);
 
     /// Starts the app, quitting it first if it runs. The data folder is kept. The release tool is also given the
-    /// publisher's key, as `scripts/run` gives it.
+    /// publisher's key, as `scripts/run` gives it, unless its configuration has a `PublisherKey` of its own.
     void Launch();
     /// Launches, then waits for the home page.
     void LaunchToHomePage();

@@ -9,6 +9,7 @@
 #include "tools/release/ABComp.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 
@@ -179,6 +180,23 @@ TEST_F(SmallReleaseTest, AFailedReleaseSaysSoAndLeavesTheOldVersion) {
     Play("click Panel/btn_CloudResMap\nwait-log 所有平台AB包都上传成功\nwait-exit");
     EXPECT_THAT(File::ReadText(second + "/CloudResMap.txt"),
                 testing::ContainsRegex(R"("A"[^}]*1_0_0_1.*"B"[^}]*1_0_0_2.*"ZellFrameworkVersion"[^}]*1_0_0_2)"));
+}
+
+TEST_F(SmallReleaseTest, SignsWithThePublishersKeyThatItsConfigurationGives) {
+    // Another installation's key, which this service was never given.
+    auto config = nlohmann::ordered_json::parse(app.options.EffectiveConfigText());
+    config["PublisherKey"] = "another-installations-key";
+    app.options.configText = config.dump();
+    log.TakeLines();
+    TakeRequests("/");
+    Launch("Release");
+    Play(R"(allow-error 失败
+            click Row0/bg2/Button_Detail
+            wait-text 待更新AB包个数:1
+            click Row0/Toggle)");
+    ExpectFailure("", "AB包上传失败");
+    EXPECT_TRUE(log.Contains("only the publisher's key signs this"));
+    EXPECT_THAT(TakeRequests("/upload"), ElementsAre()) << "no token, so nothing is uploaded";
 }
 
 TEST_F(SmallReleaseTest, AFailedFetchCanBeTriedAgain) {

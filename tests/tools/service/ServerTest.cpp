@@ -10,12 +10,14 @@
 #include <arpa/inet.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -44,10 +46,18 @@ const json kAppsToken = {{"path", "[AB]/1/"},
                          {"sign", "375F4EB8F0D9076B1DE88C710F951F6F620DD1D8B1DDFF7DA142EBE3B2BC0BDC"}};
 const json kEscapingToken = {{"path", "../"},
                              {"sign", "749D3E6736275BA42E119910D564BA41332AA3ECCD1A84E577A372B155CD70C7"}};
+const json kNulToken = {{"path", std::string("a\0b/", 4)},
+                        {"sign", "72FBEDB3C063F07D1ECD98D50FFA2F01D156C87F54042E5F06C0532B0A73ABAD"}};
 constexpr const char* kTokenPath = "/common/publicfunc/getCloudUploadInfo";
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
+
+/// What this process holds from malloc now, on all its threads, the service's included.
+std::size_t HeldBytes() {
+    const struct mallinfo2 held = mallinfo2();
+    return held.uordblks + held.hblkhd;
+}
 
 /// A client on a bare loopback socket, which sends what the test says when it says so.
 class RawClient {
@@ -64,14 +74,17 @@ public:
     RawClient(const RawClient&) = delete;
     RawClient& operator=(const RawClient&) = delete;
 
-    void Send(std::string_view bytes) const {
+    /// Returns how many of the bytes went, fewer if the server let go first; what it said is still to be read.
+    std::size_t Send(std::string_view bytes) const {
+        const std::size_t length = bytes.size();
         while (!bytes.empty()) {
             const ssize_t sent = send(m_Socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
             if (sent <= 0) {
-                return; // The server has let go; what it said is still to be read.
+                break;
             }
             bytes.remove_prefix(static_cast<std::size_t>(sent));
         }
+        return length - bytes.size();
     }
     /// What comes within the time; shorter if the server closes first.
     std::string Receive(Clock::duration limit) {
@@ -118,12 +131,35 @@ class ServerTest : public testing::Test {
 protected:
     ServerTest() { Restart(); }
 
-    void Restart(std::string publisherKey = "publisher") {
+    void Restart(std::string publisherKey = "publisher", Patience patience = {}) {
         server.reset();
         server.emplace(Options{.folder = folder / "service",
                                .key = "key",
                                .publisherKey = std::move(publisherKey),
-                               .webFolder = folder / "web"});
+                               .webFolder = folder / "web",
+                               .patience = patience});
+    }
+
+    /// Asks for a small file while the test's other clients hold the server, and says how long the answer took.
+    Clock::duration TimeAGet() {
+        server->Put("digits", "0123456789");
+        const auto start = Clock::now();
+        RawClient visitor(server->Address());
+        visitor.Send("GET /files/digits HTTP/1.1\r\nHost: here\r\n\r\n");
+        EXPECT_THAT(visitor.Receive(30s),
+                    testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::EndsWith("0123456789")));
+        return Clock::now() - start;
+    }
+
+    /// Each client's connection closes by the deadline; returns what each received.
+    static std::vector<std::string> AwaitClosing(const std::vector<std::unique_ptr<RawClient>>& clients,
+                                                 Clock::time_point deadline) {
+        std::vector<std::string> received;
+        for (const auto& client : clients) {
+            received.push_back(client->Receive(std::max<Clock::duration>(deadline - Clock::now(), 1ms)));
+            EXPECT_TRUE(client->IsClosed()) << "client " << received.size() - 1 << " is still connected";
+        }
+        return received;
     }
 
     static HttpRequest Finish(HttpRequest request) {
@@ -139,11 +175,12 @@ protected:
         return json::parse(Finish(HttpRequest::Post(server->Address() + path, Base::ToBytes(body), type)).Text());
     }
     json Call(const std::string& path, const json& body) { return Post(path, body.dump()); }
-    json Upload(const std::string& key, const std::string& token, const std::string& preamble) {
+    json Upload(const std::string& key, const std::string& token, const std::string& preamble,
+                const std::string& contents = "\r\n--data\r\n") {
         Engine::HttpForm form;
         form.AddField("token", token);
         form.AddField("key", key);
-        form.AddFile("file", Base::ToBytes("\r\n--data\r\n"), key);
+        form.AddFile("file", Base::ToBytes(contents), key);
         return Post("/upload", preamble + std::string(Base::AsText(form.Encode())), form.ContentType());
     }
 
@@ -260,6 +297,103 @@ TEST_F(ServerTest, RefusesAnUploadBeforeTakingItsBody) {
     EXPECT_EQ(Get(grant["download_url"]).Status(), 404);
 }
 
+TEST_F(ServerTest, RefusesAFormOfManyFieldsAtOnceAndHoldsFewOfThem) {
+    // 64 MiB of 4 KiB fields, each of its own name, with no token and no file, as a stranger may send.
+    constexpr std::size_t kFields = 16'000;
+    constexpr std::size_t kBatch = 64;
+    const auto part = [](std::size_t number) {
+        return fmt::format("--b\r\nContent-Disposition: form-data; name=\"f{:05}\"\r\n\r\n{}\r\n", number,
+                           std::string(4096, 'x'));
+    };
+    const std::size_t length = kFields * part(0).size() + std::string_view("--b--\r\n").size();
+    std::string batch;
+    batch.reserve(kBatch * part(0).size());
+    RawClient client(server->Address());
+
+    const std::size_t before = HeldBytes();
+    std::atomic<bool> sending = true;
+    std::size_t peak = before;
+    std::thread watch([&] {
+        for (; sending; std::this_thread::sleep_for(1ms)) {
+            peak = std::max(peak, HeldBytes());
+        }
+    });
+    std::size_t sent = client.Send(fmt::format("POST /upload HTTP/1.1\r\nHost: here\r\nContent-Type: "
+                                               "multipart/form-data; boundary=b\r\nContent-Length: {}\r\n\r\n",
+                                               length));
+    std::string reply;
+    for (std::size_t number = 0; number < kFields && reply.empty(); number += kBatch) {
+        batch.clear();
+        for (std::size_t next = number; next < std::min(kFields, number + kBatch); ++next) {
+            batch += part(next);
+        }
+        sent += client.Send(batch);
+        reply = client.Receive(1ms);
+    }
+    sending = false;
+    watch.join();
+    EXPECT_THAT(client.Receive(20s), testing::StartsWith("HTTP/1.1 413"));
+    EXPECT_LT(sent, length / 2) << "the reply waited for the form";
+    EXPECT_LT(peak - before, std::size_t{4} << 20) << "the fields were held";
+}
+
+TEST_F(ServerTest, StoresAKeyOnceAndNeverReplacesIt) {
+    const json grant = Call(kTokenPath, kToken)["data"];
+    const std::string key = grant["key"];
+    const std::string path = grant["download_url"].get<std::string>().substr(server->Address().size());
+    ASSERT_FALSE(Upload(key, grant["token"], "", "first").contains("error"));
+    for (const bool restarted : {false, true}) {
+        EXPECT_EQ(Upload(key, grant["token"], "", "second")["error"], "'" + key + "' is stored already") << restarted;
+        EXPECT_EQ(Get(server->Address() + path).Text(), "first") << restarted;
+        Restart();
+    }
+}
+
+TEST_F(ServerTest, OfTwoUploadsRacingForAKeyOneIsStoredWhole) {
+    const auto waiting = [this] { return Base::File::ListFiles(folder / "service/incoming"); };
+    const json grant = Call(kTokenPath, kToken)["data"];
+    const UploadForm form(grant["token"], grant["key"]);
+    const std::array<std::string, 2> contents = {std::string(1 << 20, 'a'), std::string(1 << 20, 'b')};
+    const std::size_t half = contents[0].size() / 2;
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (const std::string& file : contents) {
+        clients.push_back(std::make_unique<RawClient>(server->Address()));
+        clients.back()->Send(form.RequestHead(file.size()) + form.head + file.substr(0, half));
+    }
+    // Both are past the checks, writing, before either ends.
+    for (const auto end = Clock::now() + 20s; Clock::now() < end && waiting().size() < 2;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_EQ(waiting().size(), 2);
+    for (std::size_t i = 0; i < clients.size(); ++i) {
+        clients[i]->Send(contents[i].substr(half) + form.tail);
+    }
+    std::vector<std::size_t> stored;
+    for (std::size_t i = 0; i < clients.size(); ++i) {
+        const std::string reply = clients[i]->Receive(20s);
+        if (reply.starts_with("HTTP/1.1 200")) {
+            stored.push_back(i);
+        } else {
+            EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 409"));
+        }
+    }
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(Get(grant["download_url"]).Text(), contents[stored[0]]);
+    EXPECT_THAT(waiting(), testing::IsEmpty());
+}
+
+TEST_F(ServerTest, RefusalsNameTheKeyWholeAndNotTheFolder) {
+    EXPECT_EQ(Call(kTokenPath, kNulToken)["msg"], "'a\\x00b/' is not a folder of the storage");
+    const std::string longKey(300, 'L');
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string("k\0ey", 4), "'k\\x00ey' is not a key of the storage"},
+        {longKey, "Can not store '" + longKey + "': File name too long."},
+    };
+    for (const auto& [key, error] : cases) {
+        EXPECT_EQ(Upload(key, MakeUploadToken(key, 1LL << 40, "publisher"), "")["error"], error);
+    }
+}
+
 TEST_F(ServerTest, SlowClientsLetGoWithinSeconds) {
     server->Put("digits", "0123456789");
     // More than there are workers: each sends half a head and stops, or drips a byte now and then.
@@ -288,11 +422,77 @@ TEST_F(ServerTest, SlowClientsLetGoWithinSeconds) {
     }
 }
 
+TEST_F(ServerTest, ConnectionsThatSendNothingNeverDelayARequest) {
+    Restart("publisher", {.head = 4s});
+    // More than there are workers, and all accepted before the request that follows them.
+    std::vector<std::unique_ptr<RawClient>> idle;
+    for (int i = 0; i < 300; ++i) {
+        idle.push_back(std::make_unique<RawClient>(server->Address()));
+    }
+    const auto start = Clock::now();
+    EXPECT_LT(TimeAGet(), 2s) << "the request waited behind connections that sent nothing";
+    AwaitClosing(idle, start + 20s);
+}
+
+TEST_F(ServerTest, AnUploadThatStopsIsCutOffHoweverMuchItSent) {
+    // Longer than the request may wait, so that it must not wait for a worker that an upload holds.
+    Restart("publisher", {.idle = 4s, .window = 4s});
+    // More than there are workers for uploads. Counted over the whole request at 16 KiB a second, what each sent before
+    // it stopped would buy it 16 seconds more.
+    const std::string sent(256 << 10, 'x');
+    std::vector<json> grants;
+    for (int i = 0; i < 70; ++i) {
+        grants.push_back(Call(kTokenPath, kToken)["data"]);
+    }
+    std::vector<std::unique_ptr<RawClient>> uploads;
+    for (const json& grant : grants) {
+        const UploadForm form(grant["token"], grant["key"]);
+        uploads.push_back(std::make_unique<RawClient>(server->Address()));
+        uploads.back()->Send(form.RequestHead(std::uint64_t{100} << 20) + form.head + sent);
+    }
+    const auto start = Clock::now();
+    EXPECT_LT(TimeAGet(), 2s) << "the request waited behind uploads";
+    AwaitClosing(uploads, start + 30s);
+    // Two turns of the patience: those beyond the workers wait for the first to be cut off.
+    EXPECT_LT(Clock::now() - start, 14s) << "an upload that sent nothing more kept its connection";
+    EXPECT_THAT(Base::File::ListFiles(folder / "service/incoming"), testing::IsEmpty());
+}
+
+TEST_F(ServerTest, DownloadsThatAreNotReadNeverDelayARequest) {
+    // Longer than the request may wait, so that it must not wait for a worker that writes to a client who reads
+    // nothing.
+    Restart("publisher", {.idle = 4s});
+    // Far more than the system buffers for a client that reads nothing.
+    const std::string large(9 << 20, 'x');
+    server->Put("large", large);
+    std::vector<std::unique_ptr<RawClient>> downloads;
+    for (int i = 0; i < 66; ++i) {
+        downloads.push_back(std::make_unique<RawClient>(server->Address()));
+        downloads.back()->Send("GET /files/large HTTP/1.1\r\nHost: here\r\n\r\n");
+    }
+    const auto start = Clock::now();
+    EXPECT_LT(TimeAGet(), 2s) << "the request waited behind downloads that were not read";
+    std::this_thread::sleep_for(5s); // Longer than the patience with a client that takes nothing.
+    for (const std::string& received : AwaitClosing(downloads, start + 30s)) {
+        EXPECT_LT(received.size(), large.size()) << "a download that was not read was not cut off";
+    }
+}
+
 TEST_F(ServerTest, ServesRanges) {
     const std::string url = server->Put("digits", "0123456789");
-    const std::tuple<const char*, int, const char*> cases[] = {{"", 200, "0123456789"},  {"bytes=7-", 206, "789"},
-                                                               {"bytes=2-3", 206, "23"}, {"bytes=8-99", 206, "89"},
-                                                               {"bytes=-2", 206, "89"},  {"bytes=10-", 416, nullptr}};
+    const std::tuple<const char*, int, const char*> cases[] = {{"", 200, "0123456789"},
+                                                               {"bytes=7-", 206, "789"},
+                                                               {"bytes=2-3", 206, "23"},
+                                                               {"bytes=8-99", 206, "89"},
+                                                               {"bytes=-2", 206, "89"},
+                                                               {"bytes=10-", 416, nullptr},
+                                                               {"bytes=20-30", 416, nullptr},
+                                                               // Not a byte range: ignored, as HTTP says.
+                                                               {"bytes=abc", 200, "0123456789"},
+                                                               {"items=0-5", 200, "0123456789"},
+                                                               {"bytes=10-5", 200, "0123456789"},
+                                                               {"bytes=-", 200, "0123456789"},
+                                                               {"bytes=1-2,x", 200, "0123456789"}};
     for (const auto& [range, status, text] : cases) {
         const HttpRequest reply = Get(url, range);
         EXPECT_EQ(reply.Status(), status) << range;

@@ -4,6 +4,7 @@
 #include "app/shell/procedures/startup/PreloadProcedure.h"
 #include "app/shell/procedures/startup/UpdateResourcesProcedure.h"
 #include "app/shell/services/GMConstant.h"
+#include "app/shell/services/GMUtility.h"
 #include "app/shell/services/GameFacade.h"
 #include "framework/host/FacadeComp.h"
 #include "framework/host/ZellTools.h"
@@ -49,8 +50,10 @@ void UpdateVersionProcedure::OnEnter() {
         return value;
     };
     const auto onSuccess = [this](const std::string&, const std::string&) { m_UpdateVersionComplete = true; };
+    // The download agents fetch the list from where the cloud resource map puts it, not from the address that the
+    // resource manager built and hands back here; the line names the one that was asked.
     const auto onFailure = [](const std::string& uri, const std::string& message) {
-        ZellDebug::LogWarning("从 '{0}' 更新版本列表失败: '{1}'", uri, message);
+        ZellDebug::LogWarning("从 '{0}' 更新版本列表失败: '{1}'", GMUtility::AB::GetCloudUri(uri).uri, message);
     };
     GameFacade::Resource()->UpdateVersionList(take(kVersionListLength), take(kVersionListHashCode),
                                               take(kVersionListCompressedLength), take(kVersionListCompressedHashCode),

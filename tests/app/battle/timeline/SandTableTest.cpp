@@ -60,6 +60,17 @@ protected:
         return lines;
     }
 
+    /// One of the manager's MoveTo...Point methods.
+    using Move = void (SituationTLManager::*)(int index, const Base::Action& callback, float lastTime);
+
+    /// Selects the index-th point through `move`, at its start and with no callback.
+    // The call through the member pointer is made here, where `manager` is this class's own member, and not in a test's
+    // body: g++ 12.2.0 (Debian 12.2.0-14+deb12u1) with -fsanitize=vptr, as the asan preset builds, miscompiles
+    // `(manager->*move)(...)` in a class derived from the one that holds `manager`, at any optimisation. It computes
+    // the converted `this` only on the branch for a virtual method, and on the other, which these methods take, reads
+    // it uninitialised.
+    void MoveTo(Move move, int index) { (manager->*move)(index, {}, 0); }
+
     Engine::SceneObject* scene;
     SituationTLManager* manager;
     Engine::Director* director;
@@ -75,7 +86,7 @@ TEST_F(SandTableTest, EveryPointTellsItsOwnPartOfTheStoryInOrderAndEnds) {
         ASSERT_FALSE(points->empty());
         for (int i = 0; i < std::ssize(*points); ++i) {
             SCOPED_TRACE((*points)[i]->Name());
-            (manager->*move)(i, {}, 0);
+            MoveTo(move, i);
             const std::vector<std::string> story = PlayToTheEnd();
             ASSERT_GT(story.size(), 2U);
             EXPECT_TRUE(stories.insert(story).second) << "another point tells the same";
@@ -275,21 +286,15 @@ TEST_F(SandTableTest, TheRimsLinesAreWhollyInSightOrOutOfItFromEveryView) {
             }
         }
     };
-    // Taken once here: built by g++ 12 with the undefined-behaviour check, reads of the fixture's members in this loop,
-    // after the lambdas above had run, found the fixture's address spoilt.
-    SituationTLManager& timeline = *manager;
-    Engine::Director& playing = *director;
-    auto& stepper = *runtime;
-    const std::array kinds{std::pair(&timeline.ScenePoints(), &SituationTLManager::MoveToScenePoint),
-                           std::pair(&timeline.TimePoints(), &SituationTLManager::MoveToTimePoint),
-                           std::pair(&timeline.ArmyPoints(), &SituationTLManager::MoveToArmyPoint)};
-    for (const auto& [points, move] : kinds) {
+    for (const auto& [points, move] : {std::pair(&manager->ScenePoints(), &SituationTLManager::MoveToScenePoint),
+                                       {&manager->TimePoints(), &SituationTLManager::MoveToTimePoint},
+                                       {&manager->ArmyPoints(), &SituationTLManager::MoveToArmyPoint}}) {
         for (int i = 0; i < std::ssize(*points); ++i) {
-            (timeline.*move)(i, {}, 0);
-            timeline.PlayTimeline();
-            for (int step = 0; step < 2600 && playing.State() == Engine::PlayState::Playing; ++step) {
-                stepper.Step(0.25F, Engine::Drawing::Skipped);
-                if (held(playing.Time())) {
+            MoveTo(move, i);
+            manager->PlayTimeline();
+            for (int step = 0; step < 2600 && director->State() == Engine::PlayState::Playing; ++step) {
+                runtime->Step(0.25F, Engine::Drawing::Skipped);
+                if (held(director->Time())) {
                     look((*points)[i]->Name());
                 }
             }

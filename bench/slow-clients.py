@@ -1,0 +1,271 @@
+#!/usr/bin/env python3
+"""Measures how lanternvale-service copes with clients that hold connections and send or take nothing.
+
+    python3 bench/slow-clients.py [--service build/release/bin/lanternvale-service] [--only idle uploads downloads]
+
+Each scenario starts its own service on a free loopback port, seeded with build/packed/Latest and serving
+build/packed/Streaming/Web, and prints what it measured:
+
+  idle       2,000 connections that send nothing, then a normal GET /web/index.html: how long it takes to be answered,
+             and when the idle connections are closed.
+  uploads    64 uploads that send 2 MiB of a larger file and then nothing: how long a normal GET waits, and how long
+             each upload holds its connection.
+  downloads  64 downloads of a 9 MiB file that read nothing, and one read slowly but steadily: how long a normal GET
+             waits, when the non-readers are cut off, and whether the slow one gets the whole file.
+
+All traffic goes to 127.0.0.1; every wait is bounded. --service-files N starts the service with at most N descriptors,
+to see it cope once they run out. The script raises its own descriptor limit, for the 2,000 connections.
+"""
+
+import argparse
+import hashlib
+import json
+import os
+import resource
+import socket
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.request
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+APP_KEY = "bench-app-key"
+PUBLISHER_KEY = "bench-publisher-key"
+GET_PAGE = b"GET /web/index.html HTTP/1.1\r\nHost: bench\r\n\r\n"
+LIMIT = 300.0  # No wait in this script is longer, in seconds.
+MiB = 1 << 20
+
+
+class Service:
+    """A service of its own folder, stopped on exit."""
+
+    def __init__(self, program, files):
+        self.folder = tempfile.TemporaryDirectory(prefix="slow-clients-")
+        environment = dict(os.environ, LANTERNVALE_SERVICE_KEY=APP_KEY, LANTERNVALE_PUBLISHER_KEY=PUBLISHER_KEY)
+
+        def limit_descriptors():
+            if files:
+                resource.setrlimit(resource.RLIMIT_NOFILE, (files, files))
+
+        self.process = subprocess.Popen(
+            [program, "--folder", self.folder.name, "--port", "0", "--seed", str(ROOT / "build/packed/Latest"),
+             "--web", str(ROOT / "build/packed/Streaming/Web")],
+            stdout=subprocess.PIPE, env=environment, preexec_fn=limit_descriptors, text=True)
+        address = self.process.stdout.readline().strip()
+        if not address.startswith("http://127.0.0.1:"):
+            raise SystemExit(f"the service did not start: {address!r}")
+        self.address = address
+        self.port = int(address.rsplit(":", 1)[1])
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.process.terminate()
+        self.process.wait(timeout=30)
+        self.folder.cleanup()
+
+    def connect(self):
+        client = socket.create_connection(("127.0.0.1", self.port), timeout=LIMIT)
+        return client
+
+    def call(self, path, members, key):
+        text = "".join(f"{name}={members[name]}&" for name in sorted(members)) + "SecretKey=" + key
+        body = dict(members, sign=hashlib.sha256(text.encode()).hexdigest().upper())
+        request = urllib.request.Request(self.address + path, json.dumps(body).encode(),
+                                         {"Content-Type": "application/json"})
+        with urllib.request.urlopen(request, timeout=30) as reply:
+            return json.loads(reply.read())["data"]
+
+    def grant(self):
+        """A key and a token to upload it with."""
+        return self.call("/common/publicfunc/getCloudUploadInfo", {"path": "bench/"}, PUBLISHER_KEY)
+
+
+def upload_form(grant, file_length):
+    """The request's head with the form's fields, and the form's tail, around a file of that length."""
+    head = (f"--b\r\nContent-Disposition: form-data; name=\"token\"\r\n\r\n{grant['token']}\r\n"
+            f"--b\r\nContent-Disposition: form-data; name=\"key\"\r\n\r\n{grant['key']}\r\n"
+            "--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"f\"\r\n\r\n").encode()
+    tail = b"\r\n--b--\r\n"
+    request = (f"POST /upload HTTP/1.1\r\nHost: bench\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+               f"Content-Length: {len(head) + file_length + len(tail)}\r\n\r\n").encode()
+    return request + head, tail
+
+
+def read_all(client, deadline):
+    """What comes until the server closes, or the deadline."""
+    received = bytearray()
+    while time.monotonic() < deadline:
+        client.settimeout(max(deadline - time.monotonic(), 0.01))
+        try:
+            piece = client.recv(1 << 16)
+        except (socket.timeout, ConnectionError):
+            break
+        if not piece:
+            break
+        received += piece
+    return bytes(received)
+
+
+def timed_get(service):
+    """Seconds until a normal GET of the web page is answered whole, and its status line."""
+    start = time.monotonic()
+    with service.connect() as client:
+        client.sendall(GET_PAGE)
+        reply = read_all(client, start + LIMIT)
+    return time.monotonic() - start, reply.split(b"\r\n", 1)[0].decode(errors="replace")
+
+
+def tcp_state(client):
+    """1 while established; 7 once reset, 8 once the server has closed its end."""
+    return client.getsockopt(socket.IPPROTO_TCP, socket.TCP_INFO, 1)[0]
+
+
+def closed_times(clients, start, limit):
+    """For each client, seconds from `start` until the server closed or reset it, or None if it had not by `limit`."""
+    times = [None] * len(clients)
+    while time.monotonic() - start < limit and None in times:
+        for i, client in enumerate(clients):
+            if times[i] is None and tcp_state(client) != 1:
+                times[i] = time.monotonic() - start
+        time.sleep(0.05)
+    return times
+
+
+def spread(times):
+    known = [t for t in times if t is not None]
+    if not known:
+        return f"none of {len(times)} closed"
+    text = f"min {min(known):.1f} s, median {statistics.median(known):.1f} s, max {max(known):.1f} s"
+    missing = len(times) - len(known)
+    return text + (f", {missing} still open" if missing else "")
+
+
+def idle(service, count=2000):
+    clients = []
+    start = time.monotonic()
+    for _ in range(count):
+        clients.append(service.connect())
+    connected = time.monotonic() - start
+    wait, status = timed_get(service)
+    print(f"idle: {count} idle connections opened in {connected:.1f} s; then GET /web/index.html answered in "
+          f"{wait:.2f} s ({status})")
+    times = closed_times(clients, start, LIMIT)
+    print(f"idle: the idle connections closed by the service, from the first one's connect: {spread(times)}")
+    for client in clients:
+        client.close()
+
+
+def uploads(service, count=64, sent=2 * MiB):
+    grants = [service.grant() for _ in range(count)]
+    clients = []
+    starts = []
+    senders = []
+    for grant in grants:
+        head, _ = upload_form(grant, 100 * MiB)
+        client = service.connect()
+        clients.append(client)
+        starts.append(time.monotonic())
+        # The service may take the 2 MiB slowly or not at all; each is sent on a thread of its own.
+        sender = threading.Thread(target=lambda c=client, h=head: _send_quietly(c, h + bytes(sent)), daemon=True)
+        sender.start()
+        senders.append(sender)
+    time.sleep(1)
+    wait, status = timed_get(service)
+    print(f"uploads: with {count} uploads that sent {sent // MiB} MiB and then nothing, GET /web/index.html answered "
+          f"in {wait:.2f} s ({status})")
+    times = [None] * count
+    while time.monotonic() - starts[0] < LIMIT and None in times:
+        for i, client in enumerate(clients):
+            if times[i] is None and tcp_state(client) != 1:
+                times[i] = time.monotonic() - starts[i]
+        time.sleep(0.05)
+    print(f"uploads: each held its connection, from its connect: {spread(times)}")
+    for client in clients:
+        client.close()
+
+
+def _send_quietly(client, data):
+    try:
+        client.sendall(data)
+    except OSError:
+        pass
+
+
+def downloads(service, count=64, size=9 * MiB):
+    grant = service.grant()
+    head, tail = upload_form(grant, size)
+    with service.connect() as client:
+        client.sendall(head + os.urandom(size) + tail)
+        reply = read_all(client, time.monotonic() + 60)
+    if not reply.startswith(b"HTTP/1.1 200"):
+        raise SystemExit(f"the 9 MiB file was not stored: {reply[:200]!r}")
+    request = f"GET /files/{grant['key']} HTTP/1.1\r\nHost: bench\r\n\r\n".encode()
+    clients = []
+    start = time.monotonic()
+    for _ in range(count):
+        client = service.connect()
+        client.sendall(request)
+        clients.append(client)
+    slow = {}
+    reader = threading.Thread(target=_read_slowly, args=(service, request, slow), daemon=True)
+    reader.start()
+    time.sleep(1)
+    wait, status = timed_get(service)
+    print(f"downloads: with {count} downloads of a {size // MiB} MiB file that read nothing, GET /web/index.html "
+          f"answered in {wait:.2f} s ({status})")
+    times = closed_times(clients, start, LIMIT)
+    print(f"downloads: the non-readers cut off, from their request: {spread(times)}")
+    reader.join(LIMIT)
+    body = slow.get("received", 0) - slow.get("head", 0)
+    print(f"downloads: one read at 640 KiB/s got {body} of {size} bytes of the file in {slow.get('seconds', 0):.1f} s "
+          f"({'whole' if body == size else 'cut short'})")
+    again, status = timed_get(service)
+    print(f"downloads: afterwards GET /web/index.html answered in {again:.2f} s ({status})")
+    for client in clients:
+        client.close()
+
+
+def _read_slowly(service, request, result):
+    """64 KiB every tenth of a second."""
+    start = time.monotonic()
+    with service.connect() as client:
+        client.sendall(request)
+        received = bytearray()
+        while time.monotonic() - start < LIMIT:
+            try:
+                piece = client.recv(64 << 10)
+            except (socket.timeout, ConnectionError):
+                break
+            if not piece:
+                break
+            received += piece
+            time.sleep(0.1)
+    result["head"] = received.find(b"\r\n\r\n") + 4
+    result["received"] = len(received)
+    result["seconds"] = time.monotonic() - start
+
+
+def main():
+    flags = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    flags.add_argument("--service", default=str(ROOT / "build/release/bin/lanternvale-service"),
+                       help="the program to measure (default: the release build's)")
+    flags.add_argument("--only", nargs="*", choices=["idle", "uploads", "downloads"],
+                       default=["idle", "uploads", "downloads"], help="the scenarios to run (default: all)")
+    flags.add_argument("--service-files", type=int, default=0, help="the service's limit of descriptors")
+    arguments = flags.parse_args()
+    _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+    resource.setrlimit(resource.RLIMIT_NOFILE, (min(hard, 8192), hard))
+    for scenario in arguments.only:
+        with Service(arguments.service, arguments.service_files) as service:
+            globals()[scenario](service)
+        sys.stdout.flush()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+
+namespace Service {
+
+/// How long a client may keep the service waiting. Any real client is far quicker; these bound what one that stops, or
+/// never starts, can hold: a connection, never a worker that another request needs.
+struct Patience {
+    /// From the accept, for the request's head and a body of up to 64 KiB. A connection that has not sent them by then
+    /// is closed.
+    std::chrono::milliseconds head{5000};
+    /// The longest that a client may send nothing while it sends a larger body, or take nothing of its reply.
+    std::chrono::milliseconds idle{5000};
+    /// Bytes a second that a larger body must come at, counted afresh over each window, so that what came before
+    /// buys no time later.
+    std::size_t pace = std::size_t{16} << 10;
+    std::chrono::milliseconds window{5000};
+};
+
+} // namespace Service
