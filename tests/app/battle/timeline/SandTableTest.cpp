@@ -508,23 +508,18 @@ TEST_F(SandTableTest, NoPlaceNameLiesUnderAFlagAnArrowHeadOrTheCaptionsFromAnyVi
             }
         }
     };
-    // Taken once here, as in the test above, for the sanitized build.
-    SituationTLManager& timeline = *manager;
-    Engine::Director& playing = *director;
-    auto& stepper = *runtime;
-    const std::array kinds{std::pair(&timeline.ScenePoints(), &SituationTLManager::MoveToScenePoint),
-                           std::pair(&timeline.TimePoints(), &SituationTLManager::MoveToTimePoint),
-                           std::pair(&timeline.ArmyPoints(), &SituationTLManager::MoveToArmyPoint)};
     // The names give way to the captions on the screen that they are shown on, so each shape has its own play.
     for (const Covers& over : covers) {
         Engine::Screen::SetSize(over.shape.width, 720);
-        for (const auto& [points, move] : kinds) {
+        for (const auto& [points, move] : {std::pair(&manager->ScenePoints(), &SituationTLManager::MoveToScenePoint),
+                                           {&manager->TimePoints(), &SituationTLManager::MoveToTimePoint},
+                                           {&manager->ArmyPoints(), &SituationTLManager::MoveToArmyPoint}}) {
             for (int i = 0; i < std::ssize(*points); ++i) {
-                (timeline.*move)(i, {}, 0);
-                timeline.PlayTimeline();
-                for (int step = 0; step < 2600 && playing.State() == Engine::PlayState::Playing; ++step) {
-                    stepper.Step(0.25F, Engine::Drawing::Skipped);
-                    look(over, (*points)[i]->Name(), playing.Time());
+                MoveTo(move, i);
+                manager->PlayTimeline();
+                for (int step = 0; step < 2600 && director->State() == Engine::PlayState::Playing; ++step) {
+                    runtime->Step(0.25F, Engine::Drawing::Skipped);
+                    look(over, (*points)[i]->Name(), director->Time());
                 }
             }
         }
