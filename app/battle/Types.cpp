@@ -7,6 +7,7 @@
 #include "app/battle/panels/SituationPanel.h"
 #include "app/battle/panels/StartPanel.h"
 #include "app/battle/scene/BaseBattleController.h"
+#include "app/battle/scene/NamesClearOfCaptions.h"
 #include "app/battle/scene/UIVirtualTouchZone.h"
 #include "app/battle/timeline/SituationTLManager.h"
 #include "app/battle/timeline/TimeMachineTrack.h"
@@ -20,7 +21,7 @@ void RegisterBattleTypes() {
     TypeRegistry::Register<SituationTLManager, Timelines::TimeMachineTrack, Timelines::TimelineConditional>();
     TypeRegistry::Register<GuangHuaPuBattleController, JiaoshanpuBattleController, XiangRiverBattleController,
                            XiangZhanBattleController, XinXuBattleController>();
-    TypeRegistry::Register<CEventPoint, UIVirtualTouchZone, UICanvasControllerInput>();
+    TypeRegistry::Register<CEventPoint, UIVirtualTouchZone, UICanvasControllerInput, NamesClearOfCaptions>();
 }
 
 } // namespace GM

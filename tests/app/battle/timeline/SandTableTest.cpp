@@ -2,6 +2,7 @@
 #include "app/battle/timeline/SituationTLManager.h"
 #include "app/ui/Types.h"
 #include "base/File.h"
+#include "base/Format.h"
 #include "engine/Types.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Bitmap.h"
@@ -18,6 +19,9 @@
 #include "engine/ui/Text.h"
 #include "tests/engine/support/EngineTest.h"
 #include "tests/support/Folders.h"
+
+#include <functional>
+#include <map>
 
 namespace GM {
 namespace {
@@ -298,6 +302,237 @@ TEST_F(SandTableTest, TheRimsLinesAreWhollyInSightOrOutOfItFromEveryView) {
     }
     EXPECT_GT(seen, 0U) << "the title is never in sight";
     EXPECT_EQ(failures, 0U);
+}
+
+/// The box round the inked pixels of a picture that `keep` lets through, in its pixels from the bottom left; empty for
+/// none.
+Engine::Rect InkBox(const Engine::Bitmap& picture, const std::function<bool(Engine::Vec2)>& keep) {
+    Engine::Vec2 low(1e9F);
+    Engine::Vec2 high(-1e9F);
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            if (picture.At(x, y).a > 40 && keep(Engine::Vec2(x, y))) {
+                low = glm::min(low, Engine::Vec2(x, y));
+                high = glm::max(high, Engine::Vec2(x + 1, y + 1));
+            }
+        }
+    }
+    return low.x > high.x ? Engine::Rect() : Engine::Rect::FromMinMax(low, high);
+}
+
+/// Where the corners of a box in the object's own space show on the screen, in pixels from the bottom left: the box
+/// round them, or empty if any lies nearer than the camera's near plane.
+Engine::Rect OnScreen(const Engine::Camera& camera, const Engine::SceneObject& object, Engine::Vec3 low,
+                      Engine::Vec3 high) {
+    Engine::Vec2 least(1e9F);
+    Engine::Vec2 most(-1e9F);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Engine::Vec3 local((corner & 1) != 0 ? high.x : low.x, (corner & 2) != 0 ? high.y : low.y,
+                                 (corner & 4) != 0 ? high.z : low.z);
+        const Engine::Vec3 at = camera.WorldToScreen(object.ToWorld(local));
+        if (at.z < camera.Near()) {
+            return {};
+        }
+        least = glm::min(least, Engine::Vec2(at));
+        most = glm::max(most, Engine::Vec2(at));
+    }
+    return Engine::Rect::FromMinMax(least, most);
+}
+
+/// A sign on the table, a name or a flag, and the parts of its picture that must stand clear, in its pixels.
+struct Sign {
+    std::string name;
+    const Engine::SceneObject* holder = nullptr; ///< Stands on the sign's spot on the map.
+    const Engine::SpriteRenderer* face = nullptr;
+    std::vector<Engine::Rect> parts;
+    Engine::Vec3 lastSeenAt{0}; ///< Where it stood at the step before, to tell whether it moves.
+
+    /// The sign's spot, in pixels of its picture.
+    [[nodiscard]] Engine::Vec2 Spot() const {
+        const Engine::Vec2 size(face->GetSprite()->texture->Size());
+        return (-Engine::Vec2(face->Owner().LocalPosition()) / face->LocalSize() + face->GetSprite()->pivot) * size;
+    }
+
+    [[nodiscard]] Engine::Rect Seen(const Engine::Camera& camera, const Engine::Rect& part) const {
+        const Engine::Vec2 size(face->GetSprite()->texture->Size());
+        const auto local = [&](Engine::Vec2 pixel) {
+            return Engine::Vec3((pixel / size - face->GetSprite()->pivot) * face->LocalSize(), 0);
+        };
+        return OnScreen(camera, face->Owner(), local(part.Min()), local(part.Max()));
+    }
+};
+
+/// Each sign below `folder` ("Names" or "Units") of the board, whatever is active now.
+std::vector<Sign> SignsIn(Engine::SceneObject& board, std::string_view folder) {
+    std::vector<Sign> signs;
+    for (const Engine::SceneObject* holder : board.Require(folder).Children()) {
+        signs.push_back({holder->Name(), holder, holder->Require<Engine::SpriteRenderer>("Face")});
+    }
+    return signs;
+}
+
+// Every place name on the table, the map's own names of ranges, rivers and provinces too, from every view of every
+// point at each shape: none lies under the captions or the bar below them, the date, a flag or an arrow's head. Flags
+// and heads are held to it where they stand; on their way they pass over the map as anything on the table does. A name
+// wholly out of sight under a bar or past the screen's edge is no matter.
+TEST_F(SandTableTest, NoPlaceNameLiesUnderAFlagAnArrowHeadOrTheCaptionsFromAnyView) {
+    const std::vector<Shape> shapes{{1280, "16:9"}, {1600, "20:9"}, {960, "4:3"}};
+    std::vector<Covers> covers;
+    for (const Shape& shape : shapes) {
+        Engine::Screen::SetSize(shape.width, 720);
+        Engine::SceneObject* screen = Spawn(R"({"template": "Assets/GameMain/UI/Common/Screen.template", "children": [
+            {"name": "Panel", "template": "Assets/GameMain/UI/SituationPanel.template"}]})");
+        Step(2);
+        Covers over{shape};
+        for (const char* bar : {"Panel/TopBar", "Panel/BottomBar"}) {
+            over.bars.push_back(screen->Require(bar).Require<Engine::UI::RectTransform>()->ScreenRect());
+        }
+        // Below the captions lies only a sliver of the table before the bar, too thin to read a name in.
+        over.all.emplace_back("the bottom bar", over.bars.back());
+        for (const auto& [caption, name] :
+             {std::pair("Captions/Subtitle", "the captions"), {"Captions/Date", "the date"}}) {
+            over.all.emplace_back(name, scene->Require(caption).Require<Engine::UI::RectTransform>()->ScreenRect());
+        }
+        covers.push_back(std::move(over));
+        Engine::DestroyImmediate(screen);
+    }
+
+    Engine::SceneObject& board = scene->Require("Main/mod_shapan/Board");
+    // A place's symbol lies on its spot, within 13 of the drawing's pixels for a screen 1080 high, which its picture
+    // draws twice as fine; its name stands beside it. A flag's cloth lies above its foot and pole.
+    constexpr float kSymbol = 26;
+    constexpr float kClothFoot = 48;
+    std::vector<Sign> names = SignsIn(board, "Names");
+    for (Sign& name : names) {
+        const Engine::Vec2 spot = name.Spot();
+        name.parts.push_back(InkBox(name.face->GetSprite()->texture->Pixels(), [&](Engine::Vec2 pixel) {
+            return glm::any(glm::greaterThan(glm::abs(pixel - spot), Engine::Vec2(kSymbol)));
+        }));
+    }
+    std::vector<Sign> flags = SignsIn(board, "Units");
+    for (Sign& flag : flags) {
+        const float foot = flag.Spot().y + kClothFoot;
+        const Engine::Bitmap& picture = flag.face->GetSprite()->texture->Pixels();
+        flag.parts.push_back(InkBox(picture, [&](Engine::Vec2 pixel) { return pixel.y >= foot; }));
+        flag.parts.push_back(InkBox(picture, [&](Engine::Vec2 pixel) { return pixel.y < foot; }));
+    }
+    // A head is a square, a plane in its own x and z from -0.5 to 0.5, that shows its picture.
+    struct Head {
+        Engine::MeshRenderer* blade;
+        Engine::Vec3 low;
+        Engine::Vec3 high;
+        Engine::Vec3 lastSeenAt{0};
+    };
+    std::vector<Head> heads;
+    for (auto* blade : board.FindAllInChildren<Engine::MeshRenderer>(Engine::Search::IncludeInactive)) {
+        if (blade->Owner().Name() == "Head") {
+            const Engine::Bitmap& picture = blade->SharedMaterials().front()->GetTexture("_MainTex")->Pixels();
+            const Engine::Rect ink = InkBox(picture, [](Engine::Vec2) { return true; });
+            const Engine::Vec2 size(picture.Width(), picture.Height());
+            const Engine::Vec2 low = ink.Min() / size - 0.5F;
+            const Engine::Vec2 high = ink.Max() / size - 0.5F;
+            heads.push_back({blade, {low.x, 0, low.y}, {high.x, 0, high.y}});
+        }
+    }
+    ASSERT_GT(names.size(), 20U);
+    ASSERT_GT(flags.size(), 10U);
+    ASSERT_GT(heads.size(), 20U);
+    const auto* camera = scene->Require<Engine::Camera>("Main/MainCamera");
+
+    const auto& main = dynamic_cast<const Engine::GroupTrack&>(*director->GetTimeline()->RootTracks().back());
+    std::vector<std::pair<double, double>> views;
+    for (const Engine::TimelineClip& beat : main.Children().back()->Clips()) {
+        views.emplace_back(beat.start + 3, beat.start + beat.duration);
+    }
+
+    std::size_t namesSeen = 0;
+    std::size_t flagsStanding = 0;
+    std::map<std::string, std::string> faults; // each with the point and time where it was first seen
+    // Called at every step, held or not, so that what stands still can be told from what moves.
+    const auto look = [&](const Covers& over, const std::string& point, double time) {
+        std::vector<const Sign*> standingFlags;
+        for (Sign& flag : flags) {
+            const Engine::Vec3 at = flag.holder->Position();
+            if (flag.holder->IsActive() && flag.face->GetColor().a > 0 && at == flag.lastSeenAt) {
+                standingFlags.push_back(&flag);
+            }
+            flag.lastSeenAt = at;
+        }
+        std::vector<const Head*> standingHeads;
+        for (Head& head : heads) {
+            const Engine::Vec3 at = head.blade->Owner().Position();
+            if (head.blade->Owner().IsActive() && head.blade->SharedMaterials().front()->GetColor("_Color").a > 0.1F &&
+                at == head.lastSeenAt) {
+                standingHeads.push_back(&head);
+            }
+            head.lastSeenAt = at;
+        }
+        const auto view =
+            std::ranges::find_if(views, [&](const auto& held) { return held.first <= time && time <= held.second; });
+        if (view == views.end()) {
+            return;
+        }
+        const auto beat = view - views.begin() + 1;
+        flagsStanding += standingFlags.size();
+        std::vector<std::pair<std::string, Engine::Rect>> above = over.all;
+        for (const Sign* flag : standingFlags) {
+            for (const Engine::Rect& part : flag->parts) {
+                above.emplace_back("the flag " + flag->name, flag->Seen(*camera, part));
+            }
+        }
+        for (const Head* head : standingHeads) {
+            const Engine::SceneObject& blade = head->blade->Owner();
+            above.emplace_back("the head of " + blade.Parent()->Name(),
+                               OnScreen(*camera, blade, head->low, head->high));
+        }
+        const Engine::Rect whole = Engine::Rect::FromMinMax({}, {over.shape.width, 720});
+        for (const Sign& name : names) {
+            const Engine::Rect seen = name.Seen(*camera, name.parts.front());
+            const Engine::Rect onScreen = seen.Intersection(whole);
+            if (!name.holder->IsActive() || name.face->GetColor().a < 0.5F || onScreen.IsEmpty() ||
+                std::ranges::any_of(
+                    over.bars,
+                    [&](const Engine::Rect& bar) {
+                        const Engine::Rect hidden = onScreen.Intersection(bar);
+                        return hidden.width >= onScreen.width && hidden.height >= onScreen.height;
+                    })) {
+                continue;
+            }
+            ++namesSeen;
+            for (const auto& [what, cover] : above) {
+                if (!seen.Intersection(cover).IsEmpty()) {
+                    faults.try_emplace(
+                        Base::Format("line {0}, {1}: {2} lies under {3}", beat, over.shape.name, name.name, what),
+                        Base::Format("{0} at {1} s", point, time));
+                }
+            }
+        }
+    };
+    // The names give way to the captions on the screen that they are shown on, so each shape has its own play.
+    for (const Covers& over : covers) {
+        Engine::Screen::SetSize(over.shape.width, 720);
+        for (const auto& [points, move] : {std::pair(&manager->ScenePoints(), &SituationTLManager::MoveToScenePoint),
+                                           {&manager->TimePoints(), &SituationTLManager::MoveToTimePoint},
+                                           {&manager->ArmyPoints(), &SituationTLManager::MoveToArmyPoint}}) {
+            for (int i = 0; i < std::ssize(*points); ++i) {
+                MoveTo(move, i);
+                manager->PlayTimeline();
+                for (int step = 0; step < 2600 && director->State() == Engine::PlayState::Playing; ++step) {
+                    runtime->Step(0.25F, Engine::Drawing::Skipped);
+                    look(over, (*points)[i]->Name(), director->Time());
+                }
+            }
+        }
+    }
+    EXPECT_GT(namesSeen, 0U);
+    EXPECT_GT(flagsStanding, 0U) << "no flag was seen standing";
+    int shown = 0;
+    for (const auto& [fault, where] : faults) {
+        if (++shown <= 60) {
+            ADD_FAILURE() << fault << ", in " << where;
+        }
+    }
+    EXPECT_EQ(faults.size(), 0U);
 }
 
 } // namespace
