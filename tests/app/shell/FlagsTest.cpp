@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
+
 namespace GM {
 namespace {
 
@@ -18,13 +20,26 @@ struct Outcome {
     std::string output;
 };
 
+/// The sanitizers' settings of this test, such as the leaks that system libraries are known to keep, for a program
+/// that it runs in an environment of its own.
+std::string SanitizerSettings() {
+    std::string settings;
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"}) {
+        if (const char* value = std::getenv(name); value != nullptr) {
+            settings += Base::Format("{0}='{1}' ", name, value);
+        }
+    }
+    return settings;
+}
+
 /// Runs the real program in the folder, with no display and no desktop session, and with the variables given. `before`
 /// is shell text in front of the program, such as "cat file |" to hand it a pipe.
 Outcome RunProgram(const Testing::TempFolder& folder, std::string_view flags, std::string_view variables = "",
                    std::string_view before = "") {
     const std::string command =
-        Base::Format("cd '{0}' && ({4} env -i HOME='{0}' {3} '{1}' {2} >output 2>&1)", folder.Path().string(),
-                     (Testing::BuildFolder() / "bin/lanternvale").string(), flags, variables, before);
+        Base::Format("cd '{0}' && ({4} env -i HOME='{0}' {5}{3} '{1}' {2} >output 2>&1)", folder.Path().string(),
+                     (Testing::BuildFolder() / "bin/lanternvale").string(), flags, variables, before,
+                     SanitizerSettings());
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Base::File::ReadText(folder / "output")};
 }
