@@ -149,8 +149,8 @@ Diorama Xinxu() {
     // On the middle man of the line, so that the marker stands on the position and not on a tree beyond it.
     scene.Hotspot("Hilltop", "山头阵地", kTrench + vec2(0, kRiflemen), kOnACap, 7);
     scene.View({5, -31}, 2.6f, {19, -19}, Free, Facing(Stand, 60), {12, -22});
-    // On the ridge of the hall that the wounded lie in.
-    scene.Hotspot("AidPost", "战地救护所", kAidPost, kOnAHallsRidge, 10);
+    // On the ridge of the hall that the wounded lie in. Its picture reaches the stretcher bearers at its side.
+    scene.Hotspot("AidPost", "战地救护所", kAidPost, kOnAHallsRidge, 13);
     ManTrench(scene, kTrench);
     MarchUpRoad(scene, kColumn, 12);
     scene.Put(Hall(), kAidPost, 200);
@@ -189,9 +189,10 @@ Diorama Guanghuapu() {
         });
     // Turned far enough from the mound that its marker is off the side of a 20:9 screen, not cut by its edge.
     scene.View({-5, -20}, 5, {15, 6}, Free, Facing(Point, -30), {3.5f, -7});
-    // On the ridge of a house in the middle of the village, which is wholly on a 4:3 screen from this view point and
-    // from the last.
-    scene.Hotspot("Village", "光华铺村", kHouse, kOnARidge, 18);
+    // On the ridge of a house at the back of the village, which is wholly on a 4:3 screen from this view point and from
+    // the last: the nearer ones are cut by its edge from one or the other, or hidden by a house in front. Its picture
+    // reaches the houses at the front.
+    scene.Hotspot("Village", "光华铺村", kHouse, kOnARidge, 23);
     // Left of the mound, so that the bugler's marker far to the left is well inside a 16:9 screen.
     scene.View({-12, 28}, 3, {-18.6f, 20.5f}, Limited, Facing(Point, 0), {-19, 20});
     // On the middle man of the line, not in the sky above it.
