@@ -141,9 +141,9 @@ Diorama Xinxu() {
     // Looking left of the pass, so that the hilltop's marker stands clear of the way back and of the left edge of a
     // 4:3 screen.
     scene.View({-7, -22}, 5, {-3.5f, 2}, Free, Facing(Point, 40), {-4.5f, -10});
-    // On a man of the column on the road. On the road's own ground the hill's brow would hide the marker's foot, not its
-    // title, from the hilltop; farther up the road it would be cut by the edge of a 20:9 screen from the aid post. Its
-    // picture reaches the hills on either side, and looks up the road between them as the view point does.
+    // On a man of the column on the road. On the road's own ground the hill's brow would hide the marker's foot, not
+    // its title, from the hilltop; farther up the road it would be cut by the edge of a 20:9 screen from the aid post.
+    // Its picture reaches the hills on either side, and looks up the road between them as the view point does.
     scene.Hotspot("Road", "公路隘口", OnTheMarch(kColumn, 6), kOnAMarchingCap * MarcherHeight(6), 24, 0);
     scene.View({-28, 4}, 4, {-20, 11}, Limited, Facing(Point, 20), {-23, 8});
     // On the middle man of the line, so that the marker stands on the position and not on a tree beyond it.
