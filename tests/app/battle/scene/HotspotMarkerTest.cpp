@@ -215,13 +215,8 @@ TEST_P(HotspotMarkerTest, FromItsOwnViewPointAMarkersFootStandsOnWhatItNames) {
     ASSERT_EQ(std::ssize(markers), controller->ViewPointCount()); // Each view point looks at a marker of its own.
     constexpr float kNear = 1;    // Metres from the marker's origin: what is that near is what it stands on.
     constexpr int kFewPixels = 6; // At 1280x720, below the ring.
-    // The markers that name a man, or the men of a line, stand on a cap.
-    const std::set<std::string> standing{"Hilltop", "TenthRegiment", "Bugler", "Commander"};
     for (int view = 0; view < controller->ViewPointCount(); ++view) {
         SceneObject* marker = markers[view];
-        if (!standing.contains(marker->Name())) {
-            continue;
-        }
         LookAt(view, *marker);
         // The foot is where the visitor sees it: the bottom of the ring.
         const Rect ring = Measure(marker)[static_cast<int>(Part::Ring)].box;
