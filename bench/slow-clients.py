@@ -97,8 +97,8 @@ def upload_form(grant, file_length):
     return request + head, tail
 
 
-def read_all(client, deadline):
-    """What comes until the server closes, or the deadline."""
+def read_all(client, deadline, pause=0.0):
+    """What comes until the server closes, or the deadline; 64 KiB at a time, resting `pause` seconds after each."""
     received = bytearray()
     while time.monotonic() < deadline:
         client.settimeout(max(deadline - time.monotonic(), 0.01))
@@ -109,6 +109,7 @@ def read_all(client, deadline):
         if not piece:
             break
         received += piece
+        time.sleep(pause)
     return bytes(received)
 
 
@@ -236,16 +237,7 @@ def _read_slowly(service, request, result):
     start = time.monotonic()
     with service.connect() as client:
         client.sendall(request)
-        received = bytearray()
-        while time.monotonic() - start < LIMIT:
-            try:
-                piece = client.recv(64 << 10)
-            except (socket.timeout, ConnectionError):
-                break
-            if not piece:
-                break
-            received += piece
-            time.sleep(0.1)
+        received = read_all(client, start + LIMIT, pause=0.1)
     result["head"] = received.find(b"\r\n\r\n") + 4
     result["received"] = len(received)
     result["seconds"] = time.monotonic() - start

@@ -1,5 +1,7 @@
 #include "tools/service/ClientStream.h"
 
+#include "tools/service/Poller.h"
+
 #include <arpa/inet.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -42,9 +44,7 @@ bool ClientStream::Await(short events, Clock::time_point deadline) const {
     std::array<pollfd, 2> wanted{pollfd{.fd = m_Socket, .events = events, .revents = 0},
                                  pollfd{.fd = m_Stopping, .events = POLLIN, .revents = 0}};
     for (;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        const int ready =
-            poll(wanted.data(), wanted.size(), static_cast<int>(std::clamp<std::int64_t>(left, 0, 60'000)));
+        const int ready = poll(wanted.data(), wanted.size(), MillisecondsUntil(deadline));
         if (ready < 0 && errno == EINTR) {
             continue;
         }

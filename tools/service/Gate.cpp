@@ -2,9 +2,8 @@
 
 #include "base/Error.h"
 #include "base/Text.h"
+#include "tools/service/Poller.h"
 
-#include <sys/epoll.h>
-#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -18,8 +17,6 @@
 
 namespace Service {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 /// Far more than the app and the release tool ever hold open; each waiting connection costs a descriptor and its head.
 constexpr std::size_t kMaxWaiting = 16384;
@@ -83,40 +80,31 @@ void RenameRanges(std::string& received, std::size_t end) {
 class Gate::Loop {
 public:
     Loop(int listening, const Patience& patience, Handler handler)
-        : m_Listening(listening),
-          m_Patience(patience),
-          m_Handler(std::move(handler)),
-          m_Poll(epoll_create1(EPOLL_CLOEXEC)),
-          m_Stop(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
-        if (m_Poll < 0 || m_Stop < 0 || !Watch(m_Stop) || !Watch(m_Listening)) {
-            Close();
+        : m_Listening(listening), m_Patience(patience), m_Handler(std::move(handler)), m_Poll("watch its connections") {
+        if (!Watch(m_Listening)) {
             throw Base::Error("The service cannot watch its connections: out of descriptors");
         }
     }
-    ~Loop() { Close(); }
+    ~Loop() {
+        for (const auto& [socket, waiting] : m_Waiting) {
+            ::close(socket);
+        }
+    }
     Loop(const Loop&) = delete;
     Loop& operator=(const Loop&) = delete;
 
-    void Stop() const {
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const ssize_t written = ::write(m_Stop, &one, sizeof one);
-    }
+    /// Any thread.
+    void Stop() const { m_Poll.Wake(); }
 
     void Run() {
-        std::array<epoll_event, 256> events{};
-        for (;;) {
-            const int count = epoll_wait(m_Poll, events.data(), static_cast<int>(events.size()), Timeout());
-            for (int i = 0; i < count; ++i) {
-                const int socket = events.at(static_cast<std::size_t>(i)).data.fd;
-                if (socket == m_Stop) {
-                    return;
-                }
-                if (socket == m_Listening) {
-                    AcceptAll();
-                } else {
-                    Read(socket);
-                }
+        const auto ready = [this](int socket) {
+            if (socket == m_Listening) {
+                AcceptAll();
+            } else {
+                Read(socket);
             }
+        };
+        while (!m_Poll.Wait(NextDeadline(), ready)) {
             Expire();
         }
     }
@@ -134,10 +122,7 @@ private:
         std::uint64_t serial;
     };
 
-    bool Watch(int socket) const {
-        epoll_event wanted{.events = EPOLLIN, .data = {.fd = socket}};
-        return epoll_ctl(m_Poll, EPOLL_CTL_ADD, socket, &wanted) == 0;
-    }
+    [[nodiscard]] bool Watch(int socket) const { return m_Poll.Watch(socket, EPOLLIN); }
 
     void AcceptAll() {
         for (std::size_t taken = 0; taken < 256; ++taken) {
@@ -220,7 +205,7 @@ private:
         const auto found = m_Waiting.find(socket);
         Arrival arrival{.socket = socket, .received = std::move(found->second.received), .whole = whole};
         m_Waiting.erase(found);
-        epoll_ctl(m_Poll, EPOLL_CTL_DEL, socket, nullptr);
+        m_Poll.Forget(socket);
         if (headEnd != std::string::npos) {
             RenameRanges(arrival.received, headEnd);
         }
@@ -267,13 +252,13 @@ private:
 
     /// Stops accepting for a while: the listening socket would wake the loop at once again.
     void Rest() {
-        epoll_ctl(m_Poll, EPOLL_CTL_DEL, m_Listening, nullptr);
+        m_Poll.Forget(m_Listening);
         m_Resting = true;
         m_RestEnd = Clock::now() + kRest;
     }
 
-    /// Milliseconds until the nearest deadline, or -1 for none.
-    int Timeout() {
+    /// The nearest deadline, or none.
+    std::optional<Clock::time_point> NextDeadline() {
         std::optional<Clock::time_point> next;
         if (const Deadline* oldest = Oldest()) {
             next = oldest->at;
@@ -281,32 +266,13 @@ private:
         if (m_Resting) {
             next = next ? std::min(*next, m_RestEnd) : m_RestEnd;
         }
-        if (!next) {
-            return -1;
-        }
-        using std::chrono::milliseconds;
-        const auto left = std::chrono::ceil<milliseconds>(*next - Clock::now()).count();
-        return static_cast<int>(std::clamp<milliseconds::rep>(left, 0, std::numeric_limits<int>::max()));
-    }
-
-    void Close() {
-        for (const auto& [socket, waiting] : m_Waiting) {
-            ::close(socket);
-        }
-        m_Waiting.clear();
-        for (const int descriptor : {m_Poll, m_Stop}) {
-            if (descriptor >= 0) {
-                ::close(descriptor);
-            }
-        }
-        m_Poll = m_Stop = -1;
+        return next;
     }
 
     int m_Listening;
     Patience m_Patience;
     Handler m_Handler;
-    int m_Poll;
-    int m_Stop;
+    Poller m_Poll;
     std::unordered_map<int, Waiting> m_Waiting;
     /// In the order of accepting, which is the order of the deadlines; stale ones are skipped.
     std::deque<Deadline> m_Deadlines;

@@ -1,9 +1,7 @@
 #include "tools/service/Sender.h"
 
-#include "base/Error.h"
+#include "tools/service/Poller.h"
 
-#include <sys/epoll.h>
-#include <sys/eventfd.h>
 #include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -17,8 +15,6 @@
 
 namespace Service {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 /// How long a connection is kept after its reply, to take the rest of a refused body, so that the client reads the
 /// reply before the connection is reset.
@@ -55,15 +51,15 @@ bool Full(ssize_t result) {
 /// The sender's state: the queue of new replies is shared, the rest is its thread's alone.
 class Sender::Loop {
 public:
-    explicit Loop(const Patience& patience)
-        : m_Idle(patience.idle), m_Poll(epoll_create1(EPOLL_CLOEXEC)), m_Wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
-        epoll_event wanted{.events = EPOLLIN, .data = {.fd = m_Wake}};
-        if (m_Poll < 0 || m_Wake < 0 || epoll_ctl(m_Poll, EPOLL_CTL_ADD, m_Wake, &wanted) != 0) {
-            CloseAll();
-            throw Base::Error("The service cannot watch its replies: out of descriptors");
+    explicit Loop(const Patience& patience) : m_Idle(patience.idle), m_Poll("watch its replies") {}
+    ~Loop() {
+        for (auto& [socket, connection] : m_Connections) {
+            Abort(connection.reply);
+        }
+        for (Outgoing& reply : m_Incoming) {
+            Abort(reply);
         }
     }
-    ~Loop() { CloseAll(); }
     Loop(const Loop&) = delete;
     Loop& operator=(const Loop&) = delete;
 
@@ -74,28 +70,21 @@ public:
             return;
         }
         m_Incoming.push_back(std::move(reply));
-        Wake();
+        m_Poll.Wake();
     }
 
     void Stop() {
         const std::scoped_lock lock(m_Mutex);
         m_Stopped = true;
-        Wake();
+        m_Poll.Wake();
     }
 
     void Run() {
-        std::array<epoll_event, 256> events{};
         for (;;) {
-            const int count = epoll_wait(m_Poll, events.data(), static_cast<int>(events.size()), Timeout());
-            for (int i = 0; i < count; ++i) {
-                const int socket = events.at(static_cast<std::size_t>(i)).data.fd;
-                if (socket != m_Wake) {
-                    Advance(socket);
-                } else if (!TakeIncoming()) {
-                    return;
-                }
+            if (m_Poll.Wait(m_NextSweep, [this](int socket) { Advance(socket); }) && !TakeIncoming()) {
+                return;
             }
-            if (Clock::now() >= m_NextSweep) {
+            if (m_NextSweep && Clock::now() >= *m_NextSweep) {
                 Sweep();
             }
         }
@@ -109,15 +98,8 @@ private:
         Clock::time_point deadline;
     };
 
-    void Wake() const {
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const ssize_t written = ::write(m_Wake, &one, sizeof one);
-    }
-
     /// False once the sender stops.
     bool TakeIncoming() {
-        std::uint64_t count = 0;
-        [[maybe_unused]] const ssize_t read = ::read(m_Wake, &count, sizeof count);
         std::vector<Outgoing> incoming;
         {
             const std::scoped_lock lock(m_Mutex);
@@ -128,8 +110,7 @@ private:
         }
         for (Outgoing& reply : incoming) {
             const int socket = reply.socket;
-            epoll_event wanted{.events = EPOLLOUT, .data = {.fd = socket}};
-            if (epoll_ctl(m_Poll, EPOLL_CTL_ADD, socket, &wanted) != 0) {
+            if (!m_Poll.Watch(socket, EPOLLOUT)) {
                 Abort(reply);
                 continue;
             }
@@ -185,8 +166,7 @@ private:
         ::shutdown(socket, SHUT_WR);
         connection.lingering = true;
         SetDeadline(connection, Clock::now() + kLinger);
-        epoll_event wanted{.events = EPOLLIN | EPOLLRDHUP, .data = {.fd = socket}};
-        epoll_ctl(m_Poll, EPOLL_CTL_MOD, socket, &wanted);
+        m_Poll.Change(socket, EPOLLIN | EPOLLRDHUP);
         Drain(socket);
     }
 
@@ -213,7 +193,7 @@ private:
 
     void SetDeadline(Connection& connection, Clock::time_point deadline) {
         connection.deadline = deadline;
-        m_NextSweep = std::min(m_NextSweep, deadline);
+        EarlierSweep(deadline);
     }
 
     void Close(int socket, bool cut) {
@@ -227,15 +207,19 @@ private:
         m_Connections.erase(found);
     }
 
+    void EarlierSweep(Clock::time_point deadline) {
+        m_NextSweep = m_NextSweep ? std::min(*m_NextSweep, deadline) : deadline;
+    }
+
     void Sweep() {
         const auto now = Clock::now();
-        m_NextSweep = Clock::time_point::max();
+        m_NextSweep.reset();
         std::vector<std::pair<int, bool>> due;
         for (const auto& [socket, connection] : m_Connections) {
             if (connection.deadline <= now) {
                 due.emplace_back(socket, !connection.lingering);
             } else {
-                m_NextSweep = std::min(m_NextSweep, connection.deadline);
+                EarlierSweep(connection.deadline);
             }
         }
         for (const auto& [socket, cut] : due) {
@@ -243,40 +227,14 @@ private:
         }
     }
 
-    [[nodiscard]] int Timeout() const {
-        if (m_NextSweep == Clock::time_point::max()) {
-            return -1;
-        }
-        using std::chrono::milliseconds;
-        const auto left = std::chrono::ceil<milliseconds>(m_NextSweep - Clock::now()).count();
-        return static_cast<int>(std::clamp<milliseconds::rep>(left, 0, std::numeric_limits<int>::max()));
-    }
-
-    void CloseAll() {
-        for (auto& [socket, connection] : m_Connections) {
-            Abort(connection.reply);
-        }
-        m_Connections.clear();
-        for (Outgoing& reply : m_Incoming) {
-            Abort(reply);
-        }
-        m_Incoming.clear();
-        for (const int descriptor : {m_Poll, m_Wake}) {
-            if (descriptor >= 0) {
-                ::close(descriptor);
-            }
-        }
-        m_Poll = m_Wake = -1;
-    }
-
     std::chrono::milliseconds m_Idle;
-    int m_Poll;
-    int m_Wake;
+    Poller m_Poll;
     std::mutex m_Mutex;
     std::vector<Outgoing> m_Incoming;
     bool m_Stopped = false;
     std::unordered_map<int, Connection> m_Connections;
-    Clock::time_point m_NextSweep = Clock::time_point::max();
+    /// The earliest deadline, when connections are looked over; none while none has one.
+    std::optional<Clock::time_point> m_NextSweep;
 };
 
 Sender::Sender(const Patience& patience)

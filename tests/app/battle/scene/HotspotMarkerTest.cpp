@@ -52,6 +52,16 @@ void PrintTo(const Shape& shape, std::ostream* out) {
     *out << shape.width << "x" << kLines;
 }
 
+/// The parameters of a test run for each battle at 16:9, 20:9 and 4:3, and their names, such as "Battle1_4x3".
+auto EveryBattleAtEachShape() {
+    return testing::Combine(testing::Range(0, kBattles),
+                            testing::Values(Shape{1280, "16x9"}, Shape{1600, "20x9"}, Shape{960, "4x3"}));
+}
+
+std::string BattleAndShapeName(const testing::TestParamInfo<std::tuple<int, Shape>>& shown) {
+    return Base::Format("Battle{0}_{1}", std::get<int>(shown.param) + 1, std::get<Shape>(shown.param).name);
+}
+
 /// A battle's scene as it ships, its markers at their smallest or largest pulse, and pictures of one part of a marker
 /// measured in real pixels: drawn alone on the sky to find all its pixels, and then in the scene to find those that
 /// show.
@@ -299,13 +309,7 @@ TEST_P(HotspotFramingTest, AMarkerInViewIsWhollyOnTheScreenAndClearOfItsButtons)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Battles, HotspotFramingTest,
-                         testing::Combine(testing::Range(0, kBattles),
-                                          testing::Values(Shape{1280, "16x9"}, Shape{1600, "20x9"}, Shape{960, "4x3"})),
-                         [](const auto& shown) {
-                             return Base::Format("Battle{0}_{1}", std::get<int>(shown.param) + 1,
-                                                 std::get<Shape>(shown.param).name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Battles, HotspotFramingTest, EveryBattleAtEachShape(), BattleAndShapeName);
 
 /// Every view point as it first faces, at each shape of screen, under each card of the battle's panel: the
 /// introduction and the two tips.
@@ -377,13 +381,7 @@ TEST_P(HotspotCoverTest, ACardHidesWholeEveryMarkerThatItCoversInPart) {
     std::cout << covered << " markers under a card\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Battles, HotspotCoverTest,
-                         testing::Combine(testing::Range(0, kBattles),
-                                          testing::Values(Shape{1280, "16x9"}, Shape{1600, "20x9"}, Shape{960, "4x3"})),
-                         [](const auto& shown) {
-                             return Base::Format("Battle{0}_{1}", std::get<int>(shown.param) + 1,
-                                                 std::get<Shape>(shown.param).name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Battles, HotspotCoverTest, EveryBattleAtEachShape(), BattleAndShapeName);
 
 } // namespace
 } // namespace GM

@@ -26,6 +26,19 @@
 namespace GM {
 namespace {
 
+/// A screen shape that visitors have, 720 lines high.
+struct Shape {
+    int width = 0;
+    const char* name = "";
+};
+
+/// What lies over the table on one shape of screen, in screen pixels from the bottom left.
+struct Covers {
+    Shape shape;
+    std::vector<Engine::Rect> bars; ///< Nothing shows through these.
+    std::vector<std::pair<std::string, Engine::Rect>> all;
+};
+
 /// The scene that ships.
 class SandTableTest : public Testing::EngineTest {
 protected:
@@ -70,6 +83,24 @@ protected:
     // the converted `this` only on the branch for a virtual method, and on the other, which these methods take, reads
     // it uninitialised.
     void MoveTo(Move move, int index) { (manager->*move)(index, {}, 0); }
+
+    /// What lies over the table at 16:9, 20:9 and 4:3. For each, the table's panel is laid out at that shape, and
+    /// `measure` notes what of it covers the table, before the panel goes again.
+    std::vector<Covers> CoversAtEachShape(const std::function<void(Engine::SceneObject& screen, Covers&)>& measure) {
+        std::vector<Covers> covers;
+        for (const Shape shape : {Shape{1280, "16:9"}, Shape{1600, "20:9"}, Shape{960, "4:3"}}) {
+            Engine::Screen::SetSize(shape.width, 720);
+            Engine::SceneObject* screen =
+                Spawn(R"({"template": "Assets/GameMain/UI/Common/Screen.template", "children": [
+                {"name": "Panel", "template": "Assets/GameMain/UI/SituationPanel.template"}]})");
+            Step(2);
+            Covers over{shape};
+            measure(*screen, over);
+            covers.push_back(std::move(over));
+            Engine::DestroyImmediate(screen);
+        }
+        return covers;
+    }
 
     Engine::SceneObject* scene;
     SituationTLManager* manager;
@@ -145,19 +176,6 @@ TEST_F(SandTableTest, NoArrowHeadShowsBeforeItsShaft) {
     EXPECT_GT(seenGrowing, 0U) << "no arrow was caught beginning";
 }
 
-/// A screen shape that visitors have, 720 lines high.
-struct Shape {
-    int width = 0;
-    const char* name = "";
-};
-
-/// What lies over the table on one shape of screen, in screen pixels from the bottom left.
-struct Covers {
-    Shape shape;
-    std::vector<Engine::Rect> bars; ///< Nothing shows through these.
-    std::vector<std::pair<std::string, Engine::Rect>> all;
-};
-
 /// The runs of columns of a picture that hold something, from its left, in pixels: its separate lines of lettering.
 std::vector<std::pair<int, int>> LinesOf(const Engine::Bitmap& picture) {
     std::vector<std::pair<int, int>> lines;
@@ -184,24 +202,17 @@ std::vector<std::pair<int, int>> LinesOf(const Engine::Bitmap& picture) {
 // shape, each is either wholly in sight and clear of the bars, the captions and the buttons, or wholly out of sight.
 // A line half under a bar, or cut by the screen's edge, reads as a mistake.
 TEST_F(SandTableTest, TheRimsLinesAreWhollyInSightOrOutOfItFromEveryView) {
-    const std::vector<Shape> shapes{{1280, "16:9"}, {1600, "20:9"}, {960, "4:3"}};
-    std::vector<Covers> covers;
-    for (const Shape& shape : shapes) {
-        Engine::Screen::SetSize(shape.width, 720);
-        Engine::SceneObject* screen = Spawn(R"({"template": "Assets/GameMain/UI/Common/Screen.template", "children": [
-            {"name": "Panel", "template": "Assets/GameMain/UI/SituationPanel.template"}]})");
-        Step(2);
-        Covers over{shape};
+    const std::vector<Covers> covers = CoversAtEachShape([&](Engine::SceneObject& screen, Covers& over) {
         const auto rect = [](Engine::SceneObject& object) {
             return object.Require<Engine::UI::RectTransform>()->ScreenRect();
         };
         for (const char* bar : {"TopBar", "BottomBar"}) {
-            EXPECT_EQ(screen->Require<Engine::UI::Graphic>(std::string("Panel/") + bar)->GetColor().a, 1.0F)
+            EXPECT_EQ(screen.Require<Engine::UI::Graphic>(std::string("Panel/") + bar)->GetColor().a, 1.0F)
                 << bar << " lets what lies under it show through";
-            over.bars.push_back(rect(screen->Require("Panel").Require(bar)));
+            over.bars.push_back(rect(screen.Require("Panel").Require(bar)));
             over.all.emplace_back(bar, over.bars.back());
         }
-        Engine::SceneObject& safe = screen->Require("Panel/SafeArea");
+        Engine::SceneObject& safe = screen.Require("Panel/SafeArea");
         for (const char* button :
              {"Button_Return", "Title", "points/Button_ScenePoints", "points/Button_TimePoints",
               "points/Button_ArmyPoints", "points/Button_PlayOrPause", "Button_Tuli", "Button_RestoreScene"}) {
@@ -210,9 +221,7 @@ TEST_F(SandTableTest, TheRimsLinesAreWhollyInSightOrOutOfItFromEveryView) {
         for (const char* caption : {"Captions/Subtitle", "Captions/Date"}) {
             over.all.emplace_back(caption, rect(scene->Require(caption)));
         }
-        covers.push_back(std::move(over));
-        Engine::DestroyImmediate(screen);
-    }
+    });
 
     const Engine::SceneObject& plate = scene->Require("Main/mod_shapan/Nameplate");
     const auto* sprite = plate.Require<Engine::SpriteRenderer>();
@@ -376,16 +385,9 @@ std::vector<Sign> SignsIn(Engine::SceneObject& board, std::string_view folder) {
 // and heads are held to it where they stand; on their way they pass over the map as anything on the table does. A name
 // wholly out of sight under a bar or past the screen's edge is no matter.
 TEST_F(SandTableTest, NoPlaceNameLiesUnderAFlagAnArrowHeadOrTheCaptionsFromAnyView) {
-    const std::vector<Shape> shapes{{1280, "16:9"}, {1600, "20:9"}, {960, "4:3"}};
-    std::vector<Covers> covers;
-    for (const Shape& shape : shapes) {
-        Engine::Screen::SetSize(shape.width, 720);
-        Engine::SceneObject* screen = Spawn(R"({"template": "Assets/GameMain/UI/Common/Screen.template", "children": [
-            {"name": "Panel", "template": "Assets/GameMain/UI/SituationPanel.template"}]})");
-        Step(2);
-        Covers over{shape};
+    const std::vector<Covers> covers = CoversAtEachShape([&](Engine::SceneObject& screen, Covers& over) {
         for (const char* bar : {"Panel/TopBar", "Panel/BottomBar"}) {
-            over.bars.push_back(screen->Require(bar).Require<Engine::UI::RectTransform>()->ScreenRect());
+            over.bars.push_back(screen.Require(bar).Require<Engine::UI::RectTransform>()->ScreenRect());
         }
         // Below the captions lies only a sliver of the table before the bar, too thin to read a name in.
         over.all.emplace_back("the bottom bar", over.bars.back());
@@ -393,9 +395,7 @@ TEST_F(SandTableTest, NoPlaceNameLiesUnderAFlagAnArrowHeadOrTheCaptionsFromAnyVi
              {std::pair("Captions/Subtitle", "the captions"), {"Captions/Date", "the date"}}) {
             over.all.emplace_back(name, scene->Require(caption).Require<Engine::UI::RectTransform>()->ScreenRect());
         }
-        covers.push_back(std::move(over));
-        Engine::DestroyImmediate(screen);
-    }
+    });
 
     Engine::SceneObject& board = scene->Require("Main/mod_shapan/Board");
     // A place's symbol lies on its spot, within 13 of the drawing's pixels for a screen 1080 high, which its picture
