@@ -8,6 +8,8 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
+#include <limits>
+
 namespace Engine {
 
 Camera* Camera::Main() {
@@ -64,6 +66,23 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
     const Vec3 seen = WorldToView() * Vec4(point, 1);
     const Vec2 view = ViewSizeAt(seen.z);
     return {((view.y == 0 ? Vec2(0) : Vec2(seen) / view) + 0.5F) * PixelSize(), seen.z};
+}
+
+std::optional<Rect> Camera::ScreenBox(std::span<const Vec3> points) const {
+    if (points.empty()) {
+        return std::nullopt;
+    }
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const Vec3& point : points) {
+        const Vec3 screen = WorldToScreen(point);
+        if (screen.z < Near()) {
+            return std::nullopt;
+        }
+        low = glm::min(low, Vec2(screen));
+        high = glm::max(high, Vec2(screen));
+    }
+    return Rect::FromMinMax(low, high);
 }
 
 Vec3 Camera::ScreenToWorld(Vec3 point) const {

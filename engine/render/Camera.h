@@ -2,6 +2,9 @@
 
 #include "engine/scene/Component.h"
 
+#include <optional>
+#include <span>
+
 namespace Engine {
 
 class RenderTarget;
@@ -63,6 +66,9 @@ public:
     [[nodiscard]] Ray ScreenToRay(Vec2 point) const;
     /// x and y in pixels from the bottom left; z is the distance ahead of the camera, negative behind it.
     [[nodiscard]] Vec3 WorldToScreen(Vec3 point) const;
+    /// The box round these points on the screen, in pixels from the bottom left; none when there are none, or one lies
+    /// nearer than the near plane, where its place on the screen means nothing.
+    [[nodiscard]] std::optional<Rect> ScreenBox(std::span<const Vec3> points) const;
     [[nodiscard]] Vec3 ScreenToWorld(Vec3 point) const;
 
     /// Draws into the target now, enabled or not, with the canvases that it sees but no overlay.

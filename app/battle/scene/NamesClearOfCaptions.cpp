@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <array>
 
 namespace GM {
 namespace {
@@ -14,22 +15,16 @@ namespace {
 constexpr float kFade = 0.2F; // seconds
 
 /// The box round the sprite's picture on the screen, in pixels from the bottom left; none when any of it lies nearer
-/// than the camera's near plane, or it has no size.
+/// than the camera's near plane.
 std::optional<Engine::Rect> OnScreen(const Engine::Camera& camera, const Engine::SpriteRenderer& sprite) {
     const Engine::Vec2 size = sprite.LocalSize();
     const Engine::Vec2 pivot = sprite.GetSprite()->pivot;
-    Engine::Vec2 low(std::numeric_limits<float>::max());
-    Engine::Vec2 high(std::numeric_limits<float>::lowest());
-    for (const Engine::Vec2 corner : {Engine::Vec2(0, 0), Engine::Vec2(1, 0), Engine::Vec2(0, 1), Engine::Vec2(1, 1)}) {
-        const Engine::Vec3 at = camera.WorldToScreen(sprite.Owner().ToWorld(Engine::Vec3((corner - pivot) * size, 0)));
-        if (at.z < camera.Near()) {
-            return std::nullopt;
-        }
-        low = glm::min(low, Engine::Vec2(at));
-        high = glm::max(high, Engine::Vec2(at));
-    }
-    const Engine::Rect box = Engine::Rect::FromMinMax(low, high);
-    return box.IsEmpty() ? std::nullopt : std::optional(box);
+    const std::array unit{Engine::Vec2(0, 0), Engine::Vec2(1, 0), Engine::Vec2(0, 1), Engine::Vec2(1, 1)};
+    std::array<Engine::Vec3, 4> corners;
+    std::ranges::transform(unit, corners.begin(), [&](Engine::Vec2 corner) {
+        return sprite.Owner().ToWorld(Engine::Vec3((corner - pivot) * size, 0));
+    });
+    return camera.ScreenBox(corners);
 }
 
 } // namespace
