@@ -33,7 +33,7 @@ private:
     std::mutex m_Mutex;
     std::unordered_set<std::string> m_Taken;
     /// Open for appending. None once a failed addition could not be taken back: nothing more is taken until a restart
-    /// drops what it left.
+    /// reads the file again.
     std::unique_ptr<Base::FileStream> m_File;
 };
 
