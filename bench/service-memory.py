@@ -13,13 +13,14 @@ a second after the last reply (VmRSS), all from /proc. Traffic goes to 127.0.0.1
 
 import argparse
 import concurrent.futures
-import hashlib
 import json
 import os
 import socket
 import subprocess
 import tempfile
 import time
+
+from signing import signed
 
 FIELD = 4096  # Bytes of each field's value.
 FORM = 300 * 1000 * 1000  # Bytes of each keyless form.
@@ -80,11 +81,6 @@ def keyless_form(port):
     reply = reply_of(client)
     client.close()
     return reply
-
-
-def signed(members, key):
-    text = "".join(f"{name}={members[name]}&" for name in sorted(members)) + "SecretKey=" + key
-    return dict(members, sign=hashlib.sha256(text.encode()).hexdigest().upper())
 
 
 def call(port, path, members, key):

@@ -18,7 +18,6 @@ to see it cope once they run out. The script raises its own descriptor limit, fo
 """
 
 import argparse
-import hashlib
 import json
 import os
 import resource
@@ -31,6 +30,8 @@ import threading
 import time
 import urllib.request
 from pathlib import Path
+
+from signing import signed
 
 ROOT = Path(__file__).resolve().parent.parent
 APP_KEY = "bench-app-key"
@@ -74,9 +75,7 @@ class Service:
         return client
 
     def call(self, path, members, key):
-        text = "".join(f"{name}={members[name]}&" for name in sorted(members)) + "SecretKey=" + key
-        body = dict(members, sign=hashlib.sha256(text.encode()).hexdigest().upper())
-        request = urllib.request.Request(self.address + path, json.dumps(body).encode(),
+        request = urllib.request.Request(self.address + path, json.dumps(signed(members, key)).encode(),
                                          {"Content-Type": "application/json"})
         with urllib.request.urlopen(request, timeout=30) as reply:
             return json.loads(reply.read())["data"]

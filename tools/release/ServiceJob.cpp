@@ -4,6 +4,7 @@
 #include "app/shell/services/GameFacade.h"
 #include "framework/host/EventComp.h"
 #include "framework/resource/host/ResourceComp.h"
+#include "tools/upload/Nonce.h"
 
 namespace GM {
 
@@ -34,7 +35,7 @@ void ServiceJob::Get(const std::string& address, std::string_view errorFormat, R
 std::string ServiceJob::PostSigned(const std::string& address, Signer signer, Parameters members,
                                    std::string_view errorFormat, ReplyHandler handler) {
     const CustomInfo& config = *GameFacade::CustomData()->Config();
-    members.insert({{"nonceStr", "xxxx"},
+    members.insert({{"nonceStr", signer == Signer::App ? "xxxx" : FreshNonce()},
                     {"platform", (UsesTestPath() ? "Test_" : "") + m_Platform},
                     {"program_name", config.ProgramName}});
     m_RequestId = GameFacade::WebRequest()->AddWebRequest(
@@ -42,7 +43,7 @@ std::string ServiceJob::PostSigned(const std::string& address, Signer signer, Pa
         SignedBody(members, signer == Signer::App ? config.ProgramKey : config.PublisherKey), this);
     m_ErrorFormat = errorFormat;
     m_OnReply = std::move(handler);
-    // The nonce is constant, so anyone who read the signature could send the request again.
+    // Until the service has taken the request, whoever read its signature could send it in its place.
     return Utility::Json::ToJson(members);
 }
 

@@ -30,7 +30,8 @@ protected:
     void Get(const std::string& address, std::string_view errorFormat, ReplyHandler handler);
     /// Whose key signs a request: reading is the app's, registering a version the publisher's.
     enum class Signer { App, Publisher };
-    /// Adds the members that every version request has, and the signature. Returns the JSON without that, for the log.
+    /// Adds the members that every version request has, a nonce (a fresh one for each of the publisher's requests, as
+    /// the service takes each of those once), and the signature. Returns the JSON without the signature, for the log.
     std::string PostSigned(const std::string& address, Signer signer, WebRequestExtension::Parameters members,
                            std::string_view errorFormat, ReplyHandler handler);
 

@@ -103,9 +103,11 @@ Reply Api::Call(std::string_view path, std::string_view body) {
     const auto [answer, signer] = endpoint->second;
     try {
         const Parameters parameters = ParseParameters(body);
-        if (signer == Signer::Publisher &&
-            (m_Options.publisherKey.empty() || !IsSigned(parameters, m_Options.publisherKey))) {
-            return Envelope(kBadSignature, nullptr, "only the publisher's key signs this");
+        if (signer == Signer::Publisher) {
+            if (m_Options.publisherKey.empty() || !IsSigned(parameters, m_Options.publisherKey)) {
+                return Envelope(kBadSignature, nullptr, "only the publisher's key signs this");
+            }
+            TakeOnce(parameters);
         }
         if (signer == Signer::App && !IsSigned(parameters, m_Options.key)) {
             return Envelope(kBadSignature, nullptr, "the signature is wrong");
@@ -113,6 +115,14 @@ Reply Api::Call(std::string_view path, std::string_view body) {
         return Envelope(kSuccess, (this->*answer)(parameters), "ok");
     } catch (const std::exception& error) {
         return Envelope(kBadRequest, nullptr, error.what());
+    }
+}
+
+void Api::TakeOnce(const Parameters& parameters) {
+    const std::string& nonce = Required(parameters, "nonceStr");
+    if (!m_Store.TakeNonce(nonce)) {
+        throw Base::Error(fmt::format("the nonce {} was taken before: a request that the publisher signs is taken once",
+                                      Quoted(nonce)));
     }
 }
 

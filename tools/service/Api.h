@@ -47,6 +47,10 @@ private:
     using Json = nlohmann::ordered_json;
     using Endpoint = Json (Api::*)(const Parameters&);
 
+    /// Keeps the request's nonce, or throws if it has none or was taken before. So that whoever saw a publisher's
+    /// request cannot send it again (a registration replayed after a newer one would hand out the older release), and
+    /// so that only the publisher adds to the kept nonces, it is called once the signature is known to be right.
+    void TakeOnce(const Parameters& parameters);
     Json WebVersion(const Parameters& parameters);
     Json Version(const Parameters& parameters);
     Json RegisterVersion(const Parameters& parameters);

@@ -21,7 +21,8 @@ struct HomePage {
 };
 
 struct Options {
-    /// Holds the stored files, the registered versions and the last drum serial number. Made if missing.
+    /// Holds the stored files, the registered versions, the last drum serial number and the nonces of the publisher's
+    /// requests that were taken. Made if missing.
     std::filesystem::path folder;
     /// Signs what installed apps ask: versions, the home page, drum serial numbers. Every app carries it.
     std::string key;

@@ -53,6 +53,7 @@ Store::Store(fs::path folder) : m_Folder(std::move(folder)) {
     fs::create_directories(FilesFolder());
     fs::remove_all(IncomingFolder());
     fs::create_directories(IncomingFolder());
+    m_Nonces.emplace(m_Folder / "nonces.txt");
     const fs::path file = m_Folder / "state.json";
     if (!fs::exists(file)) {
         return;

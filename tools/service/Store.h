@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Stream.h"
+#include "tools/service/Nonces.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -21,7 +22,8 @@ namespace Service {
 [[nodiscard]] std::optional<std::filesystem::path> FindInside(const std::filesystem::path& folder,
                                                               std::string_view relative);
 
-/// Everything that outlives a restart: files under files/, the rest in state.json. Any thread may use it.
+/// Everything that outlives a restart: files under files/, the nonces of the publisher's requests that were taken in
+/// nonces.txt, the rest in state.json. Any thread may use it.
 class Store {
 public:
     /// Throws if the folder cannot be made or its state is damaged.
@@ -71,6 +73,9 @@ public:
     /// From 1. It is on the disk before it is returned, so none is given out twice.
     [[nodiscard]] std::int32_t NextSerialNumber();
 
+    /// True, once, for each nonce: see `Nonces::Take`.
+    [[nodiscard]] bool TakeNonce(const std::string& nonce) { return m_Nonces->Take(nonce); }
+
 private:
     /// The key's path, with the folders above it made.
     [[nodiscard]] std::filesystem::path Prepare(const std::string& key) const;
@@ -82,6 +87,8 @@ private:
     mutable std::mutex m_Mutex;
     std::map<std::string, std::map<std::string, std::string>> m_Versions;
     std::int32_t m_SerialNumber = 0;
+    /// Made once the folder is there.
+    std::optional<Nonces> m_Nonces;
 };
 
 } // namespace Service

@@ -8,6 +8,7 @@
 #include "engine/scene/Dispatcher.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Time.h"
+#include "tools/upload/Nonce.h"
 
 namespace GM {
 namespace {
@@ -133,7 +134,7 @@ void CloudUploader::RequestToken() {
     }
     const TokenRequest& request = *currentCloudComm->tokenRequest;
     Base::Bytes body = m_Account.signedBody(
-        {{"nonceStr", "brv4"}, {"path", request.prePath}, {"program_name", m_Account.programName}});
+        {{"nonceStr", FreshNonce()}, {"path", request.prePath}, {"program_name", m_Account.programName}});
     m_GetTokenTimer = 0;
     req_GetToken = HttpRequest::Post(request.tokenUrl, std::move(body), "application/json;charset=utf-8");
 }

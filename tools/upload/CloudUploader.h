@@ -22,7 +22,8 @@ public:
     /// The most of a file that is read at once.
     static constexpr std::size_t bufferLenght = 10'485'760;
 
-    /// Who asks for tokens. `signedBody` turns a request's members into its JSON, "sign" included.
+    /// Who asks for tokens. `signedBody` turns a request's members into its JSON, "sign" included. Each token request
+    /// has a fresh nonce, as the service takes a request that the publisher's key signs once only.
     struct Account {
         std::string programName;
         std::function<Base::Bytes(std::map<std::string, std::string>)> signedBody;

@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -180,6 +182,34 @@ TEST_F(SmallReleaseTest, AFailedReleaseSaysSoAndLeavesTheOldVersion) {
     Play("click Panel/btn_CloudResMap\nwait-log 所有平台AB包都上传成功\nwait-exit");
     EXPECT_THAT(File::ReadText(second + "/CloudResMap.txt"),
                 testing::ContainsRegex(R"("A"[^}]*1_0_0_1.*"B"[^}]*1_0_0_2.*"ZellFrameworkVersion"[^}]*1_0_0_2)"));
+}
+
+TEST_F(SmallReleaseTest, SignsEachOfThePublishersCallsWithANonceOfItsOwn) {
+    TakeRequests("/");
+    Launch("Release");
+    Play(R"(click Row0/bg2/Button_Detail
+            wait-text 待更新AB包个数:1
+            click Row0/Toggle
+            click Panel/btn_CloudResMap
+            wait-log 所有平台AB包都上传成功
+            wait-exit)");
+    std::map<std::string, std::vector<std::string>> nonces; // By path.
+    std::set<std::string> publishers;
+    for (const Service::LoggedRequest& request : app.server.TakeRequests()) {
+        if (request.method == "POST" && request.path != "/upload") {
+            const std::string nonce = nlohmann::json::parse(request.body).at("nonceStr");
+            nonces[request.path].push_back(nonce);
+            if (request.path != "/api/version") {
+                publishers.insert(nonce);
+                EXPECT_THAT(nonce, testing::MatchesRegex("[0-9a-f]{32}"));
+            }
+        }
+    }
+    EXPECT_THAT(nonces["/api/version"], ElementsAre("xxxx")) << "the app's key signs the fetch, as the app does";
+    EXPECT_EQ(nonces["/common/publicfunc/getCloudUploadInfo"].size(), 4)
+        << "the bundle, the list, the map, the version";
+    EXPECT_EQ(nonces["/api/register-version"].size(), 1);
+    EXPECT_EQ(publishers.size(), 5) << "each of the publisher's calls has a nonce of its own";
 }
 
 TEST_F(SmallReleaseTest, SignsWithThePublishersKeyThatItsConfigurationGives) {

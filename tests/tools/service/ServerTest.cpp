@@ -13,17 +13,21 @@
 #include <malloc.h>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <openssl/sha.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace Service {
 namespace {
 
+namespace fs = std::filesystem;
 using Engine::HttpRequest;
 using nlohmann::json;
 
@@ -34,21 +38,51 @@ const json kVersion = {{"platform", "Linux"},
                        {"program_name", "lanternvale"},
                        {"sign", "DA26FFF146BDB84D7A617EEF586A5C5B7B5C101BCAA7DFF494C07B221F94B467"}};
 const json kRegistration = {{"config_json", "http://a/b"},
+                            {"nonceStr", "registration"},
                             {"platform", "Linux"},
                             {"program_name", "lanternvale"},
-                            {"sign", "2087F0B523908A3FF37E7808D1A318F3A328EE075674D20CD4C124E8FD466C04"}};
+                            {"sign", "C327D45EAC838EF6D1047DB66980B3D2751877A6115C800220AFF3AAB4901B09"}};
 const json kAppsRegistration = {{"config_json", "http://a/b"},
                                 {"platform", "Linux"},
                                 {"program_name", "lanternvale"},
                                 {"sign", "1DBAB50C091619B8AB966F4A01DEA189AA05445067E19C19E45C913D53579E62"}};
-const json kToken = {{"path", "[AB]/1/"}, {"sign", "B39BFC839B2E58008DE724DED14C5EAA996EC4C4B90D9141D852B0F8B91EE4DC"}};
 const json kAppsToken = {{"path", "[AB]/1/"},
                          {"sign", "375F4EB8F0D9076B1DE88C710F951F6F620DD1D8B1DDFF7DA142EBE3B2BC0BDC"}};
-const json kEscapingToken = {{"path", "../"},
-                             {"sign", "749D3E6736275BA42E119910D564BA41332AA3ECCD1A84E577A372B155CD70C7"}};
-const json kNulToken = {{"path", std::string("a\0b/", 4)},
-                        {"sign", "72FBEDB3C063F07D1ECD98D50FFA2F01D156C87F54042E5F06C0532B0A73ABAD"}};
+const json kEscapingToken = {{"nonceStr", "escaping"},
+                             {"path", "../"},
+                             {"sign", "5CE6250CFFF00D832CF89E5F05CE81AF9DC47CFA886B9BCE30B6599304D92FF2"}};
+const json kNulToken = {{"nonceStr", "nul"},
+                        {"path", std::string("a\0b/", 4)},
+                        {"sign", "1B7B6C540173AC71B0B591383D2EF88AD757941C48982475176D22733BCFD0B0"}};
 constexpr const char* kTokenPath = "/common/publicfunc/getCloudUploadInfo";
+
+/// The members and their "sign" with the key, for requests that the test makes up as it goes.
+json Signed(json members, const std::string& key) {
+    std::string text;
+    for (const auto& [name, value] : members.items()) { // In name order, as json keeps its members.
+        text += name + "=" + value.get<std::string>() + "&";
+    }
+    text += "SecretKey=" + key;
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
+    std::string sign;
+    for (const unsigned char byte : digest) {
+        sign += fmt::format("{:02X}", byte);
+    }
+    members["sign"] = sign;
+    return members;
+}
+
+/// A request that the publisher signs, with a nonce of its own.
+json Publishers(json members) {
+    members["nonceStr"] = RandomName();
+    return Signed(std::move(members), "publisher");
+}
+
+/// An upload token's request, which each call makes anew.
+json Token() {
+    return Publishers({{"path", "[AB]/1/"}});
+}
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
@@ -202,7 +236,7 @@ TEST_F(ServerTest, RefusesWhatIsNotSignedOrNotWhole) {
 TEST_F(ServerTest, OnlyThePublishersKeyPublishes) {
     EXPECT_EQ(Call(kTokenPath, kAppsToken)["code"], 995);
     EXPECT_EQ(Call("/api/register-version", kAppsRegistration)["code"], 995);
-    EXPECT_EQ(Call(kTokenPath, kToken)["code"], 200);
+    EXPECT_EQ(Call(kTokenPath, Token())["code"], 200);
     EXPECT_EQ(Call("/api/register-version", kRegistration)["code"], 200);
     // The app's key still does the rest.
     EXPECT_EQ(Call("/api/version", kVersion)["data"], "http://a/b");
@@ -212,9 +246,9 @@ TEST_F(ServerTest, OnlyThePublishersKeyPublishes) {
               "the token is not valid for this key")
         << "the app's key cannot make a token either";
 
-    const json grant = Call(kTokenPath, kToken)["data"];
+    const json grant = Call(kTokenPath, Token())["data"];
     Restart("");
-    EXPECT_EQ(Call(kTokenPath, kToken)["code"], 995) << "without a publisher's key nobody publishes";
+    EXPECT_EQ(Call(kTokenPath, Token())["code"], 995) << "without a publisher's key nobody publishes";
     EXPECT_TRUE(Upload(grant["key"], grant["token"], "")["error"].is_string());
     EXPECT_EQ(Call("/api/drum-serial-number", kSerialNumber)["data"]["sn"], 2);
     server.reset();
@@ -232,9 +266,102 @@ TEST_F(ServerTest, KeepsVersionsAndSerialNumbersAcrossARestart) {
     EXPECT_THROW(Restart(), Base::Error) << "starting afresh would give out serial numbers twice";
 }
 
+TEST_F(ServerTest, TakesEachOfThePublishersRequestsOnceEvenAfterACrash) {
+    const auto registration = [](const char* address) {
+        return Publishers({{"config_json", address}, {"platform", "Linux"}, {"program_name", "lanternvale"}});
+    };
+    const json older = registration("http://a/older");
+    const json newer = registration("http://a/newer");
+    const json token = Token();
+    EXPECT_EQ(Call("/api/register-version", older)["code"], 200);
+    EXPECT_EQ(Call("/api/register-version", newer)["code"], 200);
+    EXPECT_EQ(Call(kTokenPath, token)["code"], 200);
+    // What the disk holds as soon as the replies have come, as if the machine stopped then.
+    fs::copy(folder / "service", folder / "crashed", fs::copy_options::recursive);
+
+    const auto expectEachRefused = [&] {
+        const json replayed = Call("/api/register-version", older);
+        EXPECT_EQ(replayed["code"], 400);
+        EXPECT_EQ(replayed["msg"], fmt::format("the nonce '{}' was taken before: a request that the publisher signs is "
+                                               "taken once",
+                                               older["nonceStr"].get<std::string>()));
+        EXPECT_EQ(Call("/api/register-version", newer)["code"], 400);
+        EXPECT_EQ(Call(kTokenPath, token)["data"], nullptr) << "one token request gives one token";
+        EXPECT_EQ(Call("/api/version", kVersion)["data"], "http://a/newer");
+    };
+    expectEachRefused();
+    server.reset();
+    fs::remove_all(folder / "service");
+    fs::rename(folder / "crashed", folder / "service");
+    Restart();
+    expectEachRefused();
+}
+
+TEST_F(ServerTest, TakesOnlyANonceThatThePublisherSigned) {
+    // The app's requests keep their fixed nonces.
+    const json serialNumber = Signed({{"cmd", "get"}, {"nonceStr", "brv4"}, {"program_name", "ulmo"}}, "key");
+    EXPECT_EQ(Call("/api/drum-serial-number", serialNumber)["data"]["sn"], 1);
+    EXPECT_EQ(Call("/api/drum-serial-number", serialNumber)["data"]["sn"], 2);
+
+    const json token = {{"nonceStr", "n"}, {"path", "[AB]/1/"}};
+    EXPECT_EQ(Call(kTokenPath, Signed(token, "key"))["code"], 995);
+    json forged = Signed(token, "publisher");
+    forged["sign"] = Signed(token, "guess")["sign"];
+    EXPECT_EQ(Call(kTokenPath, forged)["code"], 995);
+    EXPECT_EQ(Call(kTokenPath, Signed(token, "publisher"))["code"], 200) << "a refused signature takes no nonce";
+
+    const struct {
+        json nonce;
+        std::string error;
+    } cases[] = {
+        {nullptr, "'nonceStr' is missing"},
+        {"", "'nonceStr' is empty"},
+        {std::string(129, 'n'), "'nonceStr' is longer than 128 bytes"},
+        {"a\nb", "'nonceStr' 'a\\x0Ab' holds a control character"},
+    };
+    for (const auto& [nonce, error] : cases) {
+        json members = {{"path", "[AB]/1/"}};
+        if (!nonce.is_null()) {
+            members["nonceStr"] = nonce;
+        }
+        const json reply = Call(kTokenPath, Signed(members, "publisher"));
+        EXPECT_EQ(reply["code"], 400) << error;
+        EXPECT_EQ(reply["msg"], error);
+    }
+}
+
+TEST_F(ServerTest, KeepsItsNoncesWholeWhenAnAdditionIsCutShort) {
+    const json taken = Token();
+    EXPECT_EQ(Call(kTokenPath, taken)["code"], 200);
+    const json registration =
+        Publishers({{"config_json", "http://a/new"}, {"platform", "Linux"}, {"program_name", "lanternvale"}});
+    {
+        const Base::File::FaultInjector full([](Base::File::Operation operation, const std::string& path) {
+            return operation == Base::File::Operation::Sync && path.ends_with("nonces.txt");
+        });
+        const json refused = Call("/api/register-version", registration);
+        EXPECT_EQ(refused["code"], 400);
+        EXPECT_THAT(refused["msg"].get<std::string>(), testing::AllOf(testing::HasSubstr("the file of nonces"),
+                                                                      Not(testing::HasSubstr(folder.Path().string()))));
+        EXPECT_EQ(Call("/api/version", kVersion)["code"], 400) << "nothing is registered";
+    }
+    // A machine that stopped half way through a line leaves it so.
+    server.reset();
+    std::ofstream(folder / "service/nonces.txt", std::ios::app) << "d0";
+    Restart();
+    EXPECT_EQ(Call(kTokenPath, taken)["code"], 400);
+    EXPECT_EQ(Call("/api/register-version", registration)["code"], 200) << "a nonce that was not kept is still new";
+    Restart();
+    EXPECT_EQ(Call("/api/register-version", registration)["code"], 400);
+
+    server.reset();
+    folder.Write("service/nonces.txt", "a\tb\n");
+    EXPECT_THROW(Restart(), Base::Error) << "starting without its nonces would take old requests again";
+}
+
 TEST_F(ServerTest, StoresAnUploadOnlyUnderItsTokensKey) {
     for (const char* preamble : {"", "\r\n"}) {
-        const json grant = Call(kTokenPath, kToken)["data"];
+        const json grant = Call(kTokenPath, Token())["data"];
         EXPECT_THAT(grant["key"].get<std::string>(), testing::StartsWith("[AB]/1/"));
         EXPECT_TRUE(Upload("other", grant["token"], preamble)["error"].is_string());
         EXPECT_EQ(Get(grant["download_url"]).Status(), 404);
@@ -248,7 +375,7 @@ TEST_F(ServerTest, StoresAnUploadOnlyUnderItsTokensKey) {
 TEST_F(ServerTest, WritesAnUploadToTheDiskAsItArrives) {
     const auto waiting = [this] { return Base::File::ListFiles(folder / "service/incoming"); };
     const std::string contents(3 << 20, 'x');
-    const json grant = Call(kTokenPath, kToken)["data"];
+    const json grant = Call(kTokenPath, Token())["data"];
     const UploadForm form(grant["token"], grant["key"]);
     {
         RawClient client(server->Address());
@@ -264,7 +391,7 @@ TEST_F(ServerTest, WritesAnUploadToTheDiskAsItArrives) {
     EXPECT_EQ(Get(grant["download_url"]).Text(), contents);
     EXPECT_THAT(waiting(), testing::IsEmpty());
 
-    const json cut = Call(kTokenPath, kToken)["data"];
+    const json cut = Call(kTokenPath, Token())["data"];
     const UploadForm cutForm(cut["token"], cut["key"]);
     RawClient(server->Address()).Send(cutForm.RequestHead(contents.size()) + cutForm.head + contents.substr(0, 1000));
     for (const auto end = Clock::now() + 20s; Clock::now() < end && !waiting().empty();) {
@@ -275,7 +402,7 @@ TEST_F(ServerTest, WritesAnUploadToTheDiskAsItArrives) {
 }
 
 TEST_F(ServerTest, RefusesAnUploadBeforeTakingItsBody) {
-    const json grant = Call(kTokenPath, kToken)["data"];
+    const json grant = Call(kTokenPath, Token())["data"];
     const struct {
         std::string token;
         std::uint64_t fileLength;
@@ -338,7 +465,7 @@ TEST_F(ServerTest, RefusesAFormOfManyFieldsAtOnceAndHoldsFewOfThem) {
 }
 
 TEST_F(ServerTest, StoresAKeyOnceAndNeverReplacesIt) {
-    const json grant = Call(kTokenPath, kToken)["data"];
+    const json grant = Call(kTokenPath, Token())["data"];
     const std::string key = grant["key"];
     const std::string path = grant["download_url"].get<std::string>().substr(server->Address().size());
     ASSERT_FALSE(Upload(key, grant["token"], "", "first").contains("error"));
@@ -351,7 +478,7 @@ TEST_F(ServerTest, StoresAKeyOnceAndNeverReplacesIt) {
 
 TEST_F(ServerTest, OfTwoUploadsRacingForAKeyOneIsStoredWhole) {
     const auto waiting = [this] { return Base::File::ListFiles(folder / "service/incoming"); };
-    const json grant = Call(kTokenPath, kToken)["data"];
+    const json grant = Call(kTokenPath, Token())["data"];
     const UploadForm form(grant["token"], grant["key"]);
     const std::array<std::string, 2> contents = {std::string(1 << 20, 'a'), std::string(1 << 20, 'b')};
     const std::size_t half = contents[0].size() / 2;
@@ -442,7 +569,7 @@ TEST_F(ServerTest, AnUploadThatStopsIsCutOffHoweverMuchItSent) {
     const std::string sent(256 << 10, 'x');
     std::vector<json> grants;
     for (int i = 0; i < 70; ++i) {
-        grants.push_back(Call(kTokenPath, kToken)["data"]);
+        grants.push_back(Call(kTokenPath, Token())["data"]);
     }
     std::vector<std::unique_ptr<RawClient>> uploads;
     for (const json& grant : grants) {

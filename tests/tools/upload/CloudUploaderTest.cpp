@@ -141,13 +141,29 @@ TEST_F(CloudUploaderTest, SendsFilesAndBytesInTurn) {
     EXPECT_TRUE(uploader.Upload(Bytes(), kGrant, callbacks));
     EXPECT_THAT(AwaitResults(2), ElementsAre("there", "there"));
     EXPECT_THAT(cloud.TakeNotes(),
-                ElementsAre("nonceStr=brv4&path=[AB]/&program_name=demo&", "key;;text/plain; encoding=utf-8",
-                            "token;;text/plain; encoding=utf-8", "file;a/b;application/octet-stream",
-                            StartsWith("token;"), StartsWith("key;"), "file;a/b;image/png"));
+                ElementsAre(testing::MatchesRegex("nonceStr=[0-9a-f]{32}&path=\\[AB]/&program_name=demo&"),
+                            "key;;text/plain; encoding=utf-8", "token;;text/plain; encoding=utf-8",
+                            "file;a/b;application/octet-stream", StartsWith("token;"), StartsWith("key;"),
+                            "file;a/b;image/png"));
 
     EXPECT_FALSE(uploader.Upload(Bytes(), R"({"token": "T0KEN)", callbacks));
     EXPECT_THAT(results, ElementsAre(AllOf(StartsWith("解析Token错误:"), Not(HasSubstr("T0KEN")))));
     EXPECT_FALSE(log.Contains("T0KEN"));
+}
+
+TEST_F(CloudUploaderTest, AsksForEachTokenWithANonceOfItsOwn) {
+    // The service takes a token request that the publisher signs once: one sent again gets no token.
+    Queue(Bytes());
+    Queue(File(0));
+    AwaitResults(2);
+    std::vector<std::string> nonces;
+    for (const std::string& note : cloud.TakeNotes()) {
+        if (note.starts_with("nonceStr=")) {
+            nonces.push_back(note.substr(0, note.find('&')));
+        }
+    }
+    ASSERT_EQ(nonces.size(), 2);
+    EXPECT_NE(nonces[0], nonces[1]);
 }
 
 TEST_F(CloudUploaderTest, EveryCallerHearsOfAFailure) {
