@@ -1,9 +1,7 @@
 #include "tests/engine/net/DroppingServer.h"
 
-#include "base/Error.h"
+#include "tests/engine/net/LoopbackListener.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -30,17 +28,10 @@ std::size_t BodyLength(std::string_view head) {
 
 } // namespace
 
-DroppingServer::DroppingServer() : m_Listener(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (m_Listener < 0 || bind(m_Listener, generic, size) != 0 || listen(m_Listener, 8) != 0 ||
-        getsockname(m_Listener, generic, &size) != 0) {
-        throw Base::Error("The dropping server cannot listen on loopback");
-    }
-    m_Address = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+DroppingServer::DroppingServer() {
+    LoopbackListener listener = ListenOnLoopback();
+    m_Listener = listener.socket;
+    m_Address = std::move(listener.address);
     m_Acceptor = std::jthread([this] { Accept(); });
 }
 
