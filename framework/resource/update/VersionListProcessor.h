@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/core/utility/Verifier.h"
 #include "framework/resource/download/IDownloadManager.h"
 #include "framework/resource/manager/ResourceContext.h"
 #include "framework/resource/update/Verification.h"
-#include "framework/core/utility/Verifier.h"
 
 namespace ZellFramework {
 

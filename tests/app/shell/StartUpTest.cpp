@@ -132,9 +132,9 @@ TEST_F(StartUpTest, ARecordThatClaimsTooLargeAListIsRefusedBeforeAnythingMoreIsF
         if (request.path.starts_with(kVersionFile)) {
             Engine::HttpRequest served = Engine::HttpRequest::Get(app.server.Address() + request.path);
             served.Wait();
-            const std::string claim = std::regex_replace(
-                std::string(served.Text()), std::regex(R"("VersionListCompressedLength": *\d+)"),
-                R"("VersionListCompressedLength": 1073741824)");
+            const std::string claim =
+                std::regex_replace(std::string(served.Text()), std::regex(R"("VersionListCompressedLength": *\d+)"),
+                                   R"("VersionListCompressedLength": 1073741824)");
             ASSERT_THAT(claim, HasSubstr("1073741824"));
             app.server.Put(request.path.substr(std::strlen("/files/")), claim);
         }

@@ -31,8 +31,8 @@ void CheckVersionProcedure::OnEnter() {
         (GameFacade::Resource()->UseTestABPath() ? "Test_" : "") + ZellStage::Runtime::ZellTools::GetPlatform();
     const Parameters request = {{"nonceStr", "xxxx"}, {"platform", platform}, {"program_name", config.ProgramName}};
     m_Step = Step::VersionAddress;
-    m_RequestId = GameFacade::WebRequest()->AddWebRequest(config.ServiceUrl(config.GetVersionUrl),
-                                                          SignedBody(request, config.ProgramKey), kMaxRecordBytes, this);
+    m_RequestId = GameFacade::WebRequest()->AddWebRequest(
+        config.ServiceUrl(config.GetVersionUrl), SignedBody(request, config.ProgramKey), kMaxRecordBytes, this);
 }
 
 void CheckVersionProcedure::OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) {

@@ -230,15 +230,14 @@ TEST_F(ResourceUpdateTest, AListClaimedPastTheMostIsRefusedBeforeAnythingIsFetch
     const TestRelease release(1, {Binary("a", Noise(900, 1))});
     Install(release);
     const std::string stored = File::ReadText(area + "/ZellFrameworkVersion.dat");
-    const auto claim = [&](std::int32_t ListedMeasures::*measure, std::int32_t length) {
+    const auto claim = [&](std::int32_t ListedMeasures::* measure, std::int32_t length) {
         ListedMeasures claimed = release.ListMeasures();
         claimed.*measure = length;
         return claimed;
     };
     const ListedMeasures cases[] = {claim(&ListedMeasures::compressedLength, kMaxVersionListBytes + 1),
                                     claim(&ListedMeasures::length, kMaxVersionListBytes + 1),
-                                    claim(&ListedMeasures::compressedLength, 0),
-                                    claim(&ListedMeasures::length, -1)};
+                                    claim(&ListedMeasures::compressedLength, 0), claim(&ListedMeasures::length, -1)};
     std::ignore = server.TakeRequests();
     for (const ListedMeasures& claimed : cases) {
         SCOPED_TRACE(Base::Format("{0} {1}", claimed.compressedLength, claimed.length));
