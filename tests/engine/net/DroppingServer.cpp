@@ -1,10 +1,7 @@
 #include "tests/engine/net/DroppingServer.h"
 
-#include "tests/engine/net/LoopbackListener.h"
-
 #include <strings.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <array>
 #include <string_view>
@@ -27,38 +24,6 @@ std::size_t BodyLength(std::string_view head) {
 }
 
 } // namespace
-
-DroppingServer::DroppingServer() {
-    LoopbackListener listener = ListenOnLoopback();
-    m_Listener = listener.socket;
-    m_Address = std::move(listener.address);
-    m_Acceptor = std::jthread([this] { Accept(); });
-}
-
-DroppingServer::~DroppingServer() {
-    // Shutting a socket down wakes the thread that waits on it.
-    shutdown(m_Listener, SHUT_RDWR);
-    m_Acceptor.join();
-    {
-        const std::scoped_lock lock(m_Mutex);
-        for (const int connection : m_Connections) {
-            shutdown(connection, SHUT_RDWR);
-        }
-    }
-    m_Conversations.clear();
-    for (const int connection : m_Connections) {
-        close(connection);
-    }
-    close(m_Listener);
-}
-
-void DroppingServer::Accept() {
-    for (int connection = 0; (connection = accept(m_Listener, nullptr, nullptr)) >= 0;) {
-        const std::scoped_lock lock(m_Mutex);
-        m_Connections.push_back(connection);
-        m_Conversations.emplace_back([this, connection] { Converse(connection); });
-    }
-}
 
 void DroppingServer::Converse(int connection) {
     std::string received;

@@ -1,9 +1,6 @@
 #include "tests/engine/net/HostileServer.h"
 
-#include "tests/engine/net/LoopbackListener.h"
-
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -25,37 +22,7 @@ bool SendAll(int connection, std::string_view bytes) {
 } // namespace
 
 HostileServer::HostileServer(std::string head, std::optional<std::int64_t> bodyBytes)
-    : m_Head(std::move(head)), m_BodyBytes(bodyBytes) {
-    LoopbackListener listener = ListenOnLoopback();
-    m_Listener = listener.socket;
-    m_Address = std::move(listener.address);
-    m_Acceptor = std::jthread([this] { Accept(); });
-}
-
-HostileServer::~HostileServer() {
-    // Shutting a socket down wakes the thread that waits on it.
-    shutdown(m_Listener, SHUT_RDWR);
-    m_Acceptor.join();
-    {
-        const std::scoped_lock lock(m_Mutex);
-        for (const int connection : m_Connections) {
-            shutdown(connection, SHUT_RDWR);
-        }
-    }
-    m_Answers.clear();
-    for (const int connection : m_Connections) {
-        close(connection);
-    }
-    close(m_Listener);
-}
-
-void HostileServer::Accept() {
-    for (int connection = 0; (connection = accept(m_Listener, nullptr, nullptr)) >= 0;) {
-        const std::scoped_lock lock(m_Mutex);
-        m_Connections.push_back(connection);
-        m_Answers.emplace_back([this, connection] { Answer(connection); });
-    }
-}
+    : m_Head(std::move(head)), m_BodyBytes(bodyBytes) {}
 
 void HostileServer::Answer(int connection) const {
     std::string request;
