@@ -14,6 +14,7 @@ line of its log that tells of a failure, cut at 240 characters, with a long run 
     web-version    /api/web-version answers 2 GiB of junk, with its length declared
     version        /api/version answers the same
     list           the version file claims a 1 GiB list of versions, and the list is 1 GiB of junk
+    list-junk      the version file claims a list of 16 MiB, the most that is taken, and the list is 16 MiB of junk
     header         /api/web-version answers with a 10 MiB header
     redirect       /api/web-version redirects to an address of 8 MiB
     address        /api/version gives an address of 64 MiB
@@ -43,6 +44,7 @@ JOURNEY_SECONDS = 180
 KEEP_AT_MOST = 64 * MIB  # Of a reply passed on unspoiled.
 HOP_BY_HOP = {"connection", "keep-alive", "transfer-encoding", "content-length", "proxy-connection", "upgrade"}
 
+CLAIMED_LISTS = {"list": GIB, "list-junk": 16 * MIB}  # Compressed lengths that the version file claims.
 HOME_FAILS = "allow-error 失败\nwait-log 失败\nstep 1\n"
 UPDATE_FAILS = "allow-error 失败\nclick-web #tonggu\nwait-log 失败\nstep 1\n"
 CASES = {
@@ -50,6 +52,7 @@ CASES = {
     "web-version": HOME_FAILS,
     "version": UPDATE_FAILS,
     "list": UPDATE_FAILS,
+    "list-junk": UPDATE_FAILS,
     "header": HOME_FAILS,
     "redirect": HOME_FAILS,
     "address": UPDATE_FAILS,
@@ -96,8 +99,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.junk(2 * GIB)
         elif case == "version" and path.startswith("/api/version"):
             self.junk(2 * GIB)
-        elif case == "list" and "ZellFrameworkVersion." in path:
-            self.junk(GIB)
+        elif case in CLAIMED_LISTS and "ZellFrameworkVersion." in path:
+            self.junk(CLAIMED_LISTS[case])
         elif case == "header" and path.startswith("/api/web-version"):
             self.raw(b"HTTP/1.1 200 OK\r\nX-Junk: " + b"a" * (10 * MIB) + b"\r\nContent-Length: 0\r\n\r\n")
         elif case == "redirect" and path.startswith("/api/web-version"):
@@ -108,9 +111,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.whole(200, {"Content-Type": "application/json"}, json.dumps(record).encode())
         else:
             status, headers, reply = self.pass_on(body)
-            if case == "list" and re.search(r"/files/(\[|%5B)Version(\]|%5D)/", path) and status == 200:
+            if case in CLAIMED_LISTS and re.search(r"/files/(\[|%5B)Version(\]|%5D)/", path) and status == 200:
                 record = json.loads(reply)
-                record["VersionListCompressedLength"] = GIB
+                record["VersionListCompressedLength"] = CLAIMED_LISTS[case]
                 reply = json.dumps(record).encode()
             self.whole(status, headers, reply)
 
