@@ -74,7 +74,8 @@ void PosterPublisher::OnUploadSuccess(const std::string& /*uploadID*/, const std
     }
     const int request = GameFacade::WebRequest()->AddWebRequest(
         Config().GetQrCodeTex,
-        Signed({{"nonceStr", "brv4"}, {"program_name", "ulmo"}, {"url", Config().PosterPreUrl + downloadPath}}), this);
+        Signed({{"nonceStr", "brv4"}, {"program_name", "ulmo"}, {"url", Config().PosterPreUrl + downloadPath}}),
+        WebRequestExtension::kMaxRecordBytes, this);
     GameFacade::Event()->Register(MsgEvent::WebRequest::WebRequestSuccess, this,
                                   [this, request](Base::Object*, const WebRequestSuccessEventArgs& e) {
                                       if (e.SerialId == request) {

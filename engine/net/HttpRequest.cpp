@@ -17,8 +17,6 @@ namespace {
 /// How long one poll may go on taking data from a fast server.
 constexpr std::chrono::milliseconds kPollBudget(5);
 constexpr long kReceiveBuffer = 256L * 1024;
-/// A reply that is kept in memory fails beyond this, so that no server can exhaust it.
-constexpr std::size_t kMaxKeptBody = std::size_t{256} << 20;
 constexpr long kMaxRedirects = 8;
 
 std::atomic<int> runningCount = 0;
@@ -41,6 +39,17 @@ std::shared_ptr<CURLSH> ThreadConnections() {
     return connections;
 }
 
+/// Such as "1 MiB (1048576 bytes)", or "1000 bytes" where no binary unit divides the count.
+std::string ByteCount(std::size_t bytes) {
+    if (bytes >= 1024 && bytes % (std::size_t{1} << 20) == 0) {
+        return fmt::format("{} MiB ({} bytes)", bytes >> 20, bytes);
+    }
+    if (bytes >= 1024 && bytes % 1024 == 0) {
+        return fmt::format("{} KiB ({} bytes)", bytes >> 10, bytes);
+    }
+    return fmt::format("{} bytes", bytes);
+}
+
 bool StartsWithAnyCase(std::string_view text, std::string_view start) {
     // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): both hold the length that is compared.
     return text.size() >= start.size() && strncasecmp(text.data(), start.data(), start.size()) == 0;
@@ -57,6 +66,7 @@ public:
     BodySource source;
     std::int64_t sourceLength = 0;
     std::chrono::milliseconds timeout{0};
+    std::size_t maxKept = kDefaultMaxKeptBytes;
     ChunkHandler onChunk;
 
     HttpResult result = HttpResult::InProgress;
@@ -117,6 +127,11 @@ private:
             End(HttpResult::ConnectionError, fmt::format("'{}' is not an http or https address", url));
             return;
         }
+        if (url.size() > kMaxAddressLength) {
+            End(HttpResult::ConnectionError, fmt::format("The address is {} bytes long, more than the {} that are sent",
+                                                         url.size(), kMaxAddressLength));
+            return;
+        }
         m_Connections = ThreadConnections();
         m_Easy.reset(curl_easy_init());
         m_Multi.reset(curl_multi_init());
@@ -135,6 +150,10 @@ private:
         set(CURLOPT_HTTPHEADER, headers.get());
         set(CURLOPT_WRITEFUNCTION, &Receive);
         set(CURLOPT_WRITEDATA, this);
+        if (!onChunk) {
+            // Refuses a declared length over the bound before any of the body is read.
+            set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxKept));
+        }
         if (url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:")) {
             set(CURLOPT_NOPROXY, "127.0.0.1,localhost"); // A proxy of the environment cannot reach our loopback.
         }
@@ -160,9 +179,18 @@ private:
         auto& self = *static_cast<Transfer*>(transfer);
         long code = 0;
         curl_easy_getinfo(self.m_Easy.get(), CURLINFO_RESPONSE_CODE, &code);
-        Base::Bytes& target = self.onChunk && code / 100 == 2 ? self.m_Undelivered : self.body;
-        if (target.size() + size > kMaxKeptBody) {
+        const bool isKept = !self.onChunk || code / 100 != 2;
+        Base::Bytes& target = isKept ? self.body : self.m_Undelivered;
+        // What waits for the chunk handler is one poll's worth, bounded only against a runaway.
+        const std::size_t bound = isKept ? self.maxKept : kDefaultMaxKeptBytes;
+        self.m_BodyBegun = true;
+        if (size > bound - target.size()) {
+            self.m_BoundPassed = bound;
             return 0;
+        }
+        if (target.capacity() - target.size() < size) {
+            // Doubling, but never past the bound.
+            target.reserve(std::min(bound, std::max(target.size() + size, 2 * target.capacity())));
         }
         const Base::ByteView bytes = Base::AsBytes({data, size});
         target.insert(target.end(), bytes.begin(), bytes.end());
@@ -198,8 +226,17 @@ private:
         int left = 0;
         const CURLMsg* message = m_Multi ? curl_multi_info_read(m_Multi.get(), &left) : nullptr;
         const CURLcode code = message != nullptr ? message->data.result : CURLE_FAILED_INIT;
-        if (code == CURLE_WRITE_ERROR) {
-            End(HttpResult::ConnectionError, "The reply is too large to keep in memory");
+        if (code == CURLE_FILESIZE_EXCEEDED) {
+            m_BoundPassed = maxKept;
+        }
+        if (m_BoundPassed != 0) {
+            End(HttpResult::ConnectionError,
+                fmt::format("The reply is longer than the {} that are kept of it", ByteCount(m_BoundPassed)));
+        } else if (code == CURLE_OUT_OF_MEMORY && !m_BodyBegun) {
+            // libcurl refuses a longer head line as if memory had run out.
+            End(HttpResult::ConnectionError,
+                fmt::format("A line of the reply's head{} is longer than {}",
+                            status != 0 ? fmt::format(" (HTTP {})", status) : "", ByteCount(kMaxHeaderLine)));
         } else if (code != CURLE_OK) {
             End(HttpResult::ConnectionError, m_ErrorText[0] != '\0' ? m_ErrorText.data() : curl_easy_strerror(code));
         } else if (status / 100 != 2) {
@@ -216,6 +253,10 @@ private:
     std::unique_ptr<CURLM, Freer<curl_multi_cleanup>> m_Multi;
     Base::Bytes m_Undelivered;
     bool m_SourceIsDry = false;
+    /// Whether any of a body has come, so that a failure before it is one of the head.
+    bool m_BodyBegun = false;
+    /// The bound that the body would have passed, or 0.
+    std::size_t m_BoundPassed = 0;
 };
 
 HttpRequest::HttpRequest(std::string url) : m_Transfer(std::make_shared<Transfer>()) {
@@ -267,6 +308,10 @@ void HttpRequest::SetHeader(std::string_view name, std::string_view value) {
 
 void HttpRequest::SetTimeout(std::chrono::milliseconds timeout) {
     m_Transfer->timeout = timeout;
+}
+
+void HttpRequest::SetMaxKeptBytes(std::size_t bytes) {
+    m_Transfer->maxKept = bytes;
 }
 
 void HttpRequest::SetChunkHandler(ChunkHandler handler) {

@@ -37,6 +37,12 @@ enum class HttpResult {
 class HttpRequest {
 public:
     static constexpr std::size_t kMaxChunk = 4096;
+    /// The most bytes of a reply that are kept in memory unless SetMaxKeptBytes says otherwise: 256 MiB.
+    static constexpr std::size_t kDefaultMaxKeptBytes = std::size_t{256} << 20;
+    /// Longer addresses are refused before anything is sent, as libcurl takes no longer text.
+    static constexpr std::size_t kMaxAddressLength = 8'000'000;
+    /// A reply whose head has a longer line fails, as libcurl keeps no longer one; a redirect's address is such a line.
+    static constexpr std::size_t kMaxHeaderLine = 100 * 1024;
 
     /// May abort or destroy the request. The chunk is valid during the call only.
     using ChunkHandler = std::function<void(Base::ByteView chunk)>;
@@ -60,6 +66,10 @@ public:
     void SetHeader(std::string_view name, std::string_view value);
     /// For the whole exchange, in real time. There is none by default.
     void SetTimeout(std::chrono::milliseconds timeout);
+    /// Bounds the body that is kept, an error page too. A reply that declares a longer body fails before any of it is
+    /// read, and one that brings more fails when the bound is passed; the buffer never grows beyond it. The error
+    /// names the bound.
+    void SetMaxKeptBytes(std::size_t bytes);
     /// Streams a 2xx body to the handler in place of keeping it: 1 to kMaxChunk bytes at a time, from inside Poll, all
     /// before the request is done. Status and reply headers are known by the first chunk.
     void SetChunkHandler(ChunkHandler handler);

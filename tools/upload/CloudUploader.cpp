@@ -18,6 +18,8 @@ using namespace Engine;
 constexpr std::chrono::milliseconds kUploadTimeout{300'000};
 constexpr double kSecondsBetweenChunks = 0.1;
 constexpr const char* kBadTokenReply = "解析Token错误:";
+/// A grant is a small JSON record: a longer reply to the signed token call fails rather than take the app's memory.
+constexpr std::size_t kMaxTokenReplyBytes = std::size_t{1} << 20;
 constexpr const char* kBadTransfer = "上传文件数据流错误:";
 
 CloudUploader* s_Instance = nullptr;
@@ -137,6 +139,7 @@ void CloudUploader::RequestToken() {
         {{"nonceStr", FreshNonce()}, {"path", request.prePath}, {"program_name", m_Account.programName}});
     m_GetTokenTimer = 0;
     req_GetToken = HttpRequest::Post(request.tokenUrl, std::move(body), "application/json;charset=utf-8");
+    req_GetToken->SetMaxKeptBytes(kMaxTokenReplyBytes);
 }
 
 void CloudUploader::PollToken() {

@@ -99,7 +99,8 @@ void CompleteDrumEditPState::RequestDrumIndex() {
     body.emplace("sign", config.DrumIndexSign.empty() ? WebRequestExtension::GetSign(body, config.ProgramKey)
                                                       : config.DrumIndexSign);
     m_RequestDrumIndex = GameFacade::WebRequest()->AddWebRequest(
-        config.GetDrumIndex, Base::ToBytes(ZellFramework::Utility::Json::ToJson(body)), this);
+        config.GetDrumIndex, Base::ToBytes(ZellFramework::Utility::Json::ToJson(body)),
+        WebRequestExtension::kMaxRecordBytes, this);
 }
 
 void CompleteDrumEditPState::OnDrumIndexReply(Base::ByteView reply) {

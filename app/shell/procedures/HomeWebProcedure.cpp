@@ -143,7 +143,8 @@ void HomeWebProcedure::CheckVersion() {
                                                      {"program_name", config.ProgramName},
                                                      {"web_version", Version::GameVersion()}};
     m_WebVersionID = GameFacade::WebRequest()->AddWebRequest(
-        config.ServiceUrl(config.GetWebVersionUrl), WebRequestExtension::SignedBody(request, config.ProgramKey), this);
+        config.ServiceUrl(config.GetWebVersionUrl), WebRequestExtension::SignedBody(request, config.ProgramKey),
+        WebRequestExtension::kMaxRecordBytes, this);
 }
 
 void HomeWebProcedure::OnWebRequestSuccess(Base::Object* /*sender*/, const WebRequestSuccessEventArgs& e) {

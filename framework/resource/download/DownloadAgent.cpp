@@ -83,6 +83,7 @@ void DownloadAgent::Shutdown() {
 
 void DownloadAgent::OnUpdateBytes(const DownloadAgentHelperUpdateBytesEventArgs& e) {
     Attempt([&] {
+        m_LastBlock = e.Bytes; // For the DownloadUpdate that the length of these bytes raises next.
         m_Unwritten.insert(m_Unwritten.end(), e.Bytes.begin(), e.Bytes.end());
         if (std::ssize(m_Unwritten) >= m_Task->GetOrder().flushSize) {
             Flush();
@@ -95,7 +96,10 @@ void DownloadAgent::OnUpdateLength(const DownloadAgentHelperUpdateLengthEventArg
         m_Counter.RecordDeltaLength(e.DeltaLength);
         const auto progress = m_Progress;
         progress->CurrentLength += e.DeltaLength;
+        const Base::ByteView block = std::exchange(m_LastBlock, {});
+        progress->Block = std::ssize(block) == e.DeltaLength ? block : Base::ByteView();
         m_Events.DownloadUpdate.Raise(*progress);
+        progress->Block = {};
     }
 }
 
@@ -159,6 +163,7 @@ void DownloadAgent::StopTransfer() {
     ZellLog::Guarded([&] { Flush(); });
     m_FileStream.reset();
     m_Unwritten = Base::Bytes();
+    m_LastBlock = {};
 }
 
 } // namespace ZellFramework

@@ -65,6 +65,8 @@ private:
     std::shared_ptr<DownloadProgressEventArgs> m_Progress;
     std::optional<Base::FileStream> m_FileStream;
     Base::Bytes m_Unwritten;
+    /// The bytes of the last block, valid only until its length is reported, which follows at once.
+    Base::ByteView m_LastBlock;
     float m_WaitTime = 0;
     std::int64_t m_StartLength = 0;
 };

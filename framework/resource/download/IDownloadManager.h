@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Bytes.h"
 #include "base/Signal.h"
 #include "framework/core/task/BaseTask.h"
 
@@ -16,6 +17,9 @@ struct DownloadProgressEventArgs {
     /// How much of the file there is, with what an earlier attempt left.
     std::int64_t CurrentLength = 0;
     Base::UserData UserData;
+    /// In DownloadUpdate, the block that has just come, which ends at CurrentLength; valid during the call only. Empty
+    /// in the other events, and for a block that the helper reported by its length alone.
+    Base::ByteView Block;
 };
 using DownloadStartEventArgs = DownloadProgressEventArgs;
 using DownloadUpdateEventArgs = DownloadProgressEventArgs;

@@ -61,13 +61,24 @@ void WebRequestComp::OnStart() {
 
 int WebRequestComp::AddWebRequest(const std::string& uri, const Base::UserData& userData, int priority,
                                   std::string_view tag) {
-    return Manager().AddWebRequest(uri, {}, Base::UserData::Box(WWWFormInfo{{}, userData}), priority, tag);
+    return AddWebRequest(uri, IWebRequestManager::DefaultMaxReplyBytes, userData, priority, tag);
 }
 
 int WebRequestComp::AddWebRequest(const std::string& uri, Base::Bytes postData, const Base::UserData& userData,
                                   int priority, std::string_view tag) {
+    return AddWebRequest(uri, std::move(postData), IWebRequestManager::DefaultMaxReplyBytes, userData, priority, tag);
+}
+
+int WebRequestComp::AddWebRequest(const std::string& uri, std::size_t maxReplyBytes, const Base::UserData& userData,
+                                  int priority, std::string_view tag) {
     const Base::UserData info = Base::UserData::Box(WWWFormInfo{{}, userData});
-    return Manager().AddWebRequest(uri, std::move(postData), info, priority, tag);
+    return Manager().AddWebRequest(uri, {}, info, priority, tag, maxReplyBytes);
+}
+
+int WebRequestComp::AddWebRequest(const std::string& uri, Base::Bytes postData, std::size_t maxReplyBytes,
+                                  const Base::UserData& userData, int priority, std::string_view tag) {
+    const Base::UserData info = Base::UserData::Box(WWWFormInfo{{}, userData});
+    return Manager().AddWebRequest(uri, std::move(postData), info, priority, tag, maxReplyBytes);
 }
 
 int WebRequestComp::AddWebRequest(const std::string& uri, Engine::HttpForm wwwForm, const Base::UserData& userData,

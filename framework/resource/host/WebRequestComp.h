@@ -39,6 +39,11 @@ public:
                       int priority = 0, std::string_view tag = {});
     int AddWebRequest(const std::string& uri, Engine::HttpForm wwwForm, const Base::UserData& userData = {},
                       int priority = 0, std::string_view tag = {});
+    /// A GET and a POST of bytes that keep at most `maxReplyBytes` of the reply; a longer one fails the request.
+    int AddWebRequest(const std::string& uri, std::size_t maxReplyBytes, const Base::UserData& userData = {},
+                      int priority = 0, std::string_view tag = {});
+    int AddWebRequest(const std::string& uri, Base::Bytes postData, std::size_t maxReplyBytes,
+                      const Base::UserData& userData = {}, int priority = 0, std::string_view tag = {});
 
     bool RemoveWebRequest(int serialId) { return Manager().RemoveWebRequest(serialId); }
     int RemoveWebRequests(std::string_view tag) { return Manager().RemoveWebRequests(tag); }

@@ -46,16 +46,10 @@ private:
     Base::Bytes m_Bytes;
 };
 
-} // namespace
-
-Base::Bytes ReadDownload(const std::string& path, std::int32_t compressedLength, const VerificationTexts& texts) {
-    Expect(compressedLength, Base::File::Length(path), texts.compressedLength);
-    return Base::File::ReadAll(path);
-}
-
-Base::Bytes Inflate(Base::ByteView compressed, const ListedMeasures& listed, const VerificationTexts& texts,
-                    const std::string& subject) {
-    Expect(listed.compressedHashCode, Utility::Verifier::GetCrc32(compressed), texts.compressedHashCode);
+/// Inflates from bytes or from a stream.
+template <class Source>
+Base::Bytes InflateChecked(Source& compressed, const ListedMeasures& listed, const VerificationTexts& texts,
+                           const std::string& subject) {
     BoundedSink plain(listed.length);
     bool inflated = false;
     try {
@@ -70,6 +64,34 @@ Base::Bytes Inflate(Base::ByteView compressed, const ListedMeasures& listed, con
     }
     Expect(listed.length, plain.Length(), texts.length);
     return plain.Take();
+}
+
+} // namespace
+
+void RequireVersionListFits(const ListedMeasures& list) {
+    for (const auto& [what, length] : {std::pair{"compressed", list.compressedLength}, {"inflated", list.length}}) {
+        if (length < 1 || length > kMaxVersionListBytes) {
+            throw VerificationError(Base::Format(
+                "The version record gives the list of versions {0} bytes {1}, where from 1 to {2} are taken.", length,
+                what, kMaxVersionListBytes));
+        }
+    }
+}
+
+Base::Bytes ReadDownload(const std::string& path, std::int32_t compressedLength, const VerificationTexts& texts) {
+    Expect(compressedLength, Base::File::Length(path), texts.compressedLength);
+    return Base::File::ReadAll(path);
+}
+
+Base::Bytes Inflate(Base::ByteView compressed, const ListedMeasures& listed, const VerificationTexts& texts,
+                    const std::string& subject) {
+    Expect(listed.compressedHashCode, Utility::Verifier::GetCrc32(compressed), texts.compressedHashCode);
+    return InflateChecked(compressed, listed, texts, subject);
+}
+
+Base::Bytes Inflate(Base::Stream& compressed, const ListedMeasures& listed, const VerificationTexts& texts,
+                    const std::string& subject) {
+    return InflateChecked(compressed, listed, texts, subject);
 }
 
 Base::Bytes Unpack(Base::Bytes transferred, const ResourceEntry& resource, const VerificationTexts& texts,

@@ -58,13 +58,22 @@ void VersionListProcessor::UpdateVersionList(const ListedMeasures& measures,
     Require(m_DownloadManager, "版本资源列表处理器未设置下载器");
     m_Measures = measures;
     m_Callbacks = callbacks;
+    m_Received = 0;
+    m_CompressedHash = {};
     const std::string_view fileName = RemoteVersionListFileName;
     const std::size_t dot = fileName.rfind('.');
     const std::string serverName =
         Base::Format("{0}.{2:x8}.{1}", fileName.substr(0, dot), fileName.substr(dot + 1), measures.hashCode);
+    const std::string address = m_Context.ServerAddress(serverName);
+    try {
+        RequireVersionListFits(measures);
+    } catch (const VerificationError& error) {
+        m_Callbacks.onFailure(address, error.what()); // What is stored stays: nothing was fetched.
+        return;
+    }
     // What an earlier run left may be of another version, and unlike a resource the list gets no second attempt.
     ZellLog::Guarded([&] { Base::File::Delete(PartialDownloadPath(ListPath())); });
-    m_DownloadManager->AddDownload(ListPath(), m_Context.ServerAddress(serverName), this);
+    m_DownloadManager->AddDownload(ListPath(), address, this);
 }
 
 std::string VersionListProcessor::ListPath() const {
@@ -72,10 +81,22 @@ std::string VersionListProcessor::ListPath() const {
 }
 
 void VersionListProcessor::OnDownloadUpdate(const DownloadUpdateEventArgs& e) {
-    if (e.UserData.As<VersionListProcessor>() == this && e.CurrentLength > m_Measures.compressedLength) {
+    if (e.UserData.As<VersionListProcessor>() != this) {
+        return;
+    }
+    if (e.CurrentLength > m_Measures.compressedLength) {
         m_DownloadManager->RemoveDownload(e.SerialId);
         ReportFailure(e.DownloadUri,
                       Base::Format(kTexts.compressedLength, m_Measures.compressedLength, e.CurrentLength));
+        return;
+    }
+    if (e.CurrentLength == std::ssize(e.Block)) {
+        m_Received = 0; // The first block, or the first again after the server ignored a range.
+        m_CompressedHash = {};
+    }
+    if (m_Received + std::ssize(e.Block) == e.CurrentLength) {
+        m_CompressedHash.Update(e.Block);
+        m_Received = e.CurrentLength;
     }
 }
 
@@ -84,8 +105,20 @@ void VersionListProcessor::OnDownloadSuccess(const DownloadSuccessEventArgs& e) 
         return;
     }
     try {
-        Base::Bytes list = Inflate(ReadDownload(e.DownloadPath, m_Measures.compressedLength, kTexts), m_Measures,
-                                   kTexts, e.DownloadPath);
+        // Checked by what was seen as it streamed to disk, so that nothing unlisted is ever read back.
+        Require(m_Received == e.CurrentLength, "The list's bytes were not all seen as they came");
+        if (m_Measures.compressedLength != e.CurrentLength) {
+            throw VerificationError(
+                Base::Format(kTexts.compressedLength, m_Measures.compressedLength, e.CurrentLength));
+        }
+        if (m_Measures.compressedHashCode != m_CompressedHash.Value()) {
+            throw VerificationError(
+                Base::Format(kTexts.compressedHashCode, m_Measures.compressedHashCode, m_CompressedHash.Value()));
+        }
+        Base::Bytes list = [&] {
+            Base::FileStream compressed(e.DownloadPath, Base::FileMode::Read);
+            return Inflate(compressed, m_Measures, kTexts, e.DownloadPath);
+        }();
         Base::File::Replace(e.DownloadPath, list);
         m_Context.versionData = std::move(list);
     } catch (const VerificationError& error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/utility/Verifier.h"
 #include "framework/resource/download/IDownloadManager.h"
 #include "framework/resource/manager/ResourceContext.h"
 #include "framework/resource/update/Verification.h"
@@ -19,7 +20,8 @@ public:
     /// Whether the stored list has the length and checksum that it was listed with. Its version is read from its head
     /// alone, so only this sees damage further on; that is logged.
     [[nodiscard]] bool IsStoredListWhole(int length, int hashCode) const;
-    /// A failure leaves no list and no partial file, so that a retry starts from nothing.
+    /// A failure leaves no list and no partial file, so that a retry starts from nothing. Lengths over
+    /// kMaxVersionListBytes fail before anything is fetched.
     void UpdateVersionList(const ListedMeasures& measures, const UpdateVersionListCallbacks& callbacks);
 
 private:
@@ -32,6 +34,9 @@ private:
     ResourceContext& m_Context;
     Base::Ref<IDownloadManager> m_DownloadManager;
     ListedMeasures m_Measures;
+    /// The bytes of the list that have come in this download, and their hash.
+    std::int64_t m_Received = 0;
+    Utility::Verifier::Crc32 m_CompressedHash;
     UpdateVersionListCallbacks m_Callbacks;
 };
 

@@ -26,8 +26,9 @@ public:
     Base::Signal<const WebRequestAgentHelperCompleteEventArgs&> WebRequestAgentHelperComplete;
     Base::Signal<const WebRequestAgentHelperErrorEventArgs&> WebRequestAgentHelperError;
 
-    /// With no post data, the user data decides between a GET and a form post.
-    virtual void Request(const std::string& uri, const std::optional<Base::Bytes>& postData,
+    /// With no post data, the user data decides between a GET and a form post. A reply longer than `maxReplyBytes`
+    /// is an error, and no more of it is kept.
+    virtual void Request(const std::string& uri, const std::optional<Base::Bytes>& postData, std::size_t maxReplyBytes,
                          const Base::UserData& userData) = 0;
 
     /// Cancels the exchange, if there is one.

@@ -46,6 +46,8 @@ struct WebRequestEvents {
 class IWebRequestManager : public WebRequestEvents {
 public:
     static constexpr float DefaultTimeout = 30;
+    /// The most bytes kept of a reply whose request names no bound: 256 MiB.
+    static constexpr std::size_t DefaultMaxReplyBytes = std::size_t{256} << 20;
 
     virtual ~IWebRequestManager() = default;
 
@@ -65,10 +67,11 @@ public:
     [[nodiscard]] virtual std::vector<TaskInfo> GetWebRequestInfos(std::string_view tag) const = 0;
     [[nodiscard]] virtual std::vector<TaskInfo> GetAllWebRequestInfos() const = 0;
 
-    /// Returns the serial id.
+    /// Returns the serial id. A reply longer than `maxReplyBytes` fails the request, naming the bound, and no more of
+    /// it than that is ever kept.
     virtual int AddWebRequest(const std::string& uri, std::optional<Base::Bytes> postData = {},
                               const Base::UserData& userData = {}, int priority = BaseTask::DefaultPriority,
-                              std::string_view tag = {}) = 0;
+                              std::string_view tag = {}, std::size_t maxReplyBytes = DefaultMaxReplyBytes) = 0;
 
     /// A removed request reports nothing more.
     virtual bool RemoveWebRequest(int serialId) = 0;

@@ -29,7 +29,7 @@ StartTaskStatus WebRequestAgent::Start(WebRequestTask& task) {
     const WebRequestTask::Order& order = task.GetOrder();
     m_Events.WebRequestStart.Raise({task.SerialId(), order.uri, task.UserData()});
     if (m_Task != nullptr) {
-        m_Helper->Request(order.uri, order.postData, task.UserData());
+        m_Helper->Request(order.uri, order.postData, order.maxReplyBytes, task.UserData());
     }
     return StartTaskStatus::CanResume;
 }

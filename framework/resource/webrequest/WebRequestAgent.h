@@ -11,6 +11,7 @@ public:
         std::string uri;
         std::optional<Base::Bytes> postData;
         float timeout = 0;
+        std::size_t maxReplyBytes = IWebRequestManager::DefaultMaxReplyBytes;
     };
 
     /// Serial ids count from 1 for as long as the program runs.

@@ -23,10 +23,11 @@ std::vector<TaskInfo> WebRequestManager::GetAllWebRequestInfos() const {
 }
 
 int WebRequestManager::AddWebRequest(const std::string& uri, std::optional<Base::Bytes> postData,
-                                     const Base::UserData& userData, int priority, std::string_view tag) {
+                                     const Base::UserData& userData, int priority, std::string_view tag,
+                                     std::size_t maxReplyBytes) {
     Require(!uri.empty(), "Web请求地址为null");
     Require(TotalAgentCount() > 0, "Web请求代理为个数<=0");
-    auto task = WebRequestTask::Create({uri, std::move(postData), m_Timeout}, tag, priority, userData);
+    auto task = WebRequestTask::Create({uri, std::move(postData), m_Timeout, maxReplyBytes}, tag, priority, userData);
     const int serialId = task->SerialId();
     m_TaskPool.AddTask(std::move(task));
     return serialId;

@@ -25,7 +25,7 @@ public:
     [[nodiscard]] std::vector<TaskInfo> GetAllWebRequestInfos() const override;
 
     int AddWebRequest(const std::string& uri, std::optional<Base::Bytes> postData, const Base::UserData& userData,
-                      int priority, std::string_view tag) override;
+                      int priority, std::string_view tag, std::size_t maxReplyBytes) override;
     bool RemoveWebRequest(int serialId) override { return m_TaskPool.RemoveTask(serialId); }
     int RemoveWebRequests(std::string_view tag) override { return m_TaskPool.RemoveTasks(tag); }
     int RemoveAllWebRequests() override { return m_TaskPool.RemoveAllTasks(); }

@@ -2,9 +2,12 @@
 #include "app/shell/procedures/home/HomeWebController.h"
 #include "base/File.h"
 #include "base/Text.h"
+#include "engine/net/HttpRequest.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "tests/app/shell/ShellTest.h"
+
+#include <regex>
 
 namespace GM {
 namespace {
@@ -119,6 +122,28 @@ TEST_F(StartUpTest, EachFailureOfTheChainIsLoggedAndTheBackKeyStillQuits) {
         app.server.Fail(std::string(path), fault, 1);
         Play(std::string("click-web #tonggu\nwait-log ") + line + "\nstep 1\ninclude steps/quit.drive");
         app.Quit();
+    }
+}
+
+TEST_F(StartUpTest, ARecordThatClaimsTooLargeAListIsRefusedBeforeAnythingMoreIsFetched) {
+    ReachSizeQuestion();
+    app.Quit();
+    for (const Service::LoggedRequest& request : app.server.TakeRequests()) {
+        if (request.path.starts_with(kVersionFile)) {
+            Engine::HttpRequest served = Engine::HttpRequest::Get(app.server.Address() + request.path);
+            served.Wait();
+            const std::string claim =
+                std::regex_replace(std::string(served.Text()), std::regex(R"("VersionListCompressedLength": *\d+)"),
+                                   R"("VersionListCompressedLength": 1073741824)");
+            ASSERT_THAT(claim, HasSubstr("1073741824"));
+            app.server.Put(request.path.substr(std::strlen("/files/")), claim);
+        }
+    }
+    Play(R"(allow-error 版本信息获取失败
+            click-web #tonggu
+            wait-log The version record gives the list of versions 1073741824 bytes compressed, where from 1 to)");
+    for (const Service::LoggedRequest& request : app.server.TakeRequests()) {
+        EXPECT_THAT(request.path, testing::Not(testing::AnyOf(HasSubstr("CloudResMap"), HasSubstr("ZellFramework"))));
     }
 }
 

@@ -1,12 +1,7 @@
 #include "tests/engine/net/DroppingServer.h"
 
-#include "base/Error.h"
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <strings.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <array>
 #include <string_view>
@@ -29,45 +24,6 @@ std::size_t BodyLength(std::string_view head) {
 }
 
 } // namespace
-
-DroppingServer::DroppingServer() : m_Listener(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (m_Listener < 0 || bind(m_Listener, generic, size) != 0 || listen(m_Listener, 8) != 0 ||
-        getsockname(m_Listener, generic, &size) != 0) {
-        throw Base::Error("The dropping server cannot listen on loopback");
-    }
-    m_Address = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-    m_Acceptor = std::jthread([this] { Accept(); });
-}
-
-DroppingServer::~DroppingServer() {
-    // Shutting a socket down wakes the thread that waits on it.
-    shutdown(m_Listener, SHUT_RDWR);
-    m_Acceptor.join();
-    {
-        const std::scoped_lock lock(m_Mutex);
-        for (const int connection : m_Connections) {
-            shutdown(connection, SHUT_RDWR);
-        }
-    }
-    m_Conversations.clear();
-    for (const int connection : m_Connections) {
-        close(connection);
-    }
-    close(m_Listener);
-}
-
-void DroppingServer::Accept() {
-    for (int connection = 0; (connection = accept(m_Listener, nullptr, nullptr)) >= 0;) {
-        const std::scoped_lock lock(m_Mutex);
-        m_Connections.push_back(connection);
-        m_Conversations.emplace_back([this, connection] { Converse(connection); });
-    }
-}
 
 void DroppingServer::Converse(int connection) {
     std::string received;

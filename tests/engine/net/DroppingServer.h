@@ -1,10 +1,8 @@
 #pragma once
 
+#include "tests/engine/net/LoopbackServer.h"
+
 #include <atomic>
-#include <mutex>
-#include <string>
-#include <thread>
-#include <vector>
 
 namespace Testing {
 
@@ -13,28 +11,16 @@ namespace Testing {
 /// the line. It serves on threads of its own from construction to destruction; any thread may read the count.
 class DroppingServer {
 public:
-    /// Throws if it cannot listen.
-    DroppingServer();
-    ~DroppingServer();
-    DroppingServer(const DroppingServer&) = delete;
-    DroppingServer& operator=(const DroppingServer&) = delete;
-
     /// Such as "http://127.0.0.1:40123", with no "/" at the end.
-    [[nodiscard]] const std::string& Address() const { return m_Address; }
+    [[nodiscard]] const std::string& Address() const { return m_Server.Address(); }
     /// The POSTs that arrived whole, on any connection.
     [[nodiscard]] int PostsTaken() const { return m_Posts; }
 
 private:
-    void Accept();
     void Converse(int connection);
 
-    int m_Listener = -1;
-    std::string m_Address;
     std::atomic<int> m_Posts = 0;
-    std::mutex m_Mutex;
-    std::vector<int> m_Connections;
-    std::vector<std::jthread> m_Conversations;
-    std::jthread m_Acceptor;
+    LoopbackServer m_Server{[this](int connection) { Converse(connection); }};
 };
 
 } // namespace Testing

@@ -3,6 +3,7 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpUpload.h"
 #include "tests/engine/net/DroppingServer.h"
+#include "tests/engine/net/HostileServer.h"
 #include "tests/support/Folders.h"
 #include "tools/service/Server.h"
 
@@ -106,6 +107,67 @@ TEST_F(HttpTest, APostGoesOutOnceAndALineLostAfterItIsItsFailure) {
         EXPECT_NE(posts[i].Error(), "");
         EXPECT_EQ(peer.PostsTaken(), i + 1);
     }
+}
+
+TEST(HttpBoundTest, KeepsAReplyWithinItsBoundAndNamesTheBound) {
+    constexpr std::size_t kBound = 1'000'000;
+    const std::string lengthHead = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: ";
+    const std::string unknownHead = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+    struct Case {
+        const char* name;
+        std::string head;
+        std::optional<std::int64_t> bodyBytes; // None: the body never comes.
+        bool kept;
+    };
+    const Case cases[] = {
+        {"exactly the bound", lengthHead + "1000000\r\n\r\n", 1'000'000, true},
+        {"a declared length past it", lengthHead + "2147483648\r\n\r\n", std::nullopt, false},
+        {"an undeclared length past it", unknownHead, 3'000'000, false},
+        {"an error page past it", "HTTP/1.1 500 Oops\r\nConnection: close\r\n\r\n", 3'000'000, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Testing::HostileServer peer(test.head, test.bodyBytes);
+        HttpRequest request = HttpRequest::Get(peer.Address() + "/api/version");
+        request.SetMaxKeptBytes(kBound);
+        request.SetTimeout(30s); // Reached only if a declared length is not refused at once.
+        request.Wait();
+        EXPECT_LE(request.Body().capacity(), kBound);
+        if (test.kept) {
+            EXPECT_EQ(request.Result(), HttpResult::Success) << request.Error();
+            EXPECT_EQ(request.Body().size(), kBound);
+        } else {
+            EXPECT_EQ(request.Result(), HttpResult::ConnectionError);
+            EXPECT_EQ(request.Error(), "The reply is longer than the 1000000 bytes that are kept of it");
+        }
+    }
+}
+
+TEST(HttpBoundTest, NamesAnOverlongHeadLineOrAddress) {
+    const std::string junk(200'000, 'a');
+    struct Case {
+        const char* name;
+        std::string head;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"a long header", "HTTP/1.1 200 OK\r\nX-Junk: " + junk + "\r\nContent-Length: 0\r\n\r\n",
+         "A line of the reply's head (HTTP 200) is longer than 100 KiB (102400 bytes)"},
+        {"a long redirect address", "HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1/" + junk + "\r\n\r\n",
+         "A line of the reply's head (HTTP 302) is longer than 100 KiB (102400 bytes)"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Testing::HostileServer peer(test.head, 0);
+        HttpRequest request = HttpRequest::Get(peer.Address() + "/");
+        request.Wait();
+        EXPECT_EQ(request.Result(), HttpResult::ConnectionError);
+        EXPECT_EQ(request.Error(), test.error);
+    }
+
+    HttpRequest request = HttpRequest::Get("http://127.0.0.1/" + std::string(HttpRequest::kMaxAddressLength, 'a'));
+    EXPECT_TRUE(request.Poll());
+    EXPECT_EQ(request.Error(), "The address is 8000017 bytes long, more than the 8000000 that are sent");
 }
 
 TEST_F(HttpTest, ReadsNoLocalFileAndTakesNoForgedHeader) {

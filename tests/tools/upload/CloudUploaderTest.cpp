@@ -173,6 +173,9 @@ TEST_F(CloudUploaderTest, EveryCallerHearsOfAFailure) {
         int uploadsTried;
     } cases[] = {
         {{.token = {"", 500}}, "获取Token失败:HTTP 500", 1},
+        {{.token = {std::string((std::size_t{1} << 20) + 1, ' ')}},
+         "获取Token失败:The reply is longer than the 1 MiB (1048576 bytes) that are kept of it",
+         1},
         {{.token = {"null"}}, "解析Token错误:", 1},
         {{.token = {R"({"code": 995, "data": null})"}}, "解析Token错误:", 1},
         {{.token = {R"({"data": {"token": "t", "key": "k"}})"}}, "校验Token错误", 1},
@@ -183,7 +186,7 @@ TEST_F(CloudUploaderTest, EveryCallerHearsOfAFailure) {
     };
     for (const auto& [script, error, uploadsTried] : cases) {
         for (const CloudUploader::Content& content : {File(100), Bytes()}) {
-            SCOPED_TRACE(script.token.body + script.storage.body + content.filePath);
+            SCOPED_TRACE((script.token.body + script.storage.body).substr(0, 100) + content.filePath);
             cloud.Follow(script);
             Queue(content);
             Queue(content);

@@ -13,6 +13,7 @@
 #include "framework/host/ZellTools.h"
 #include "framework/resource/host/ResourceComp.h"
 #include "framework/resource/host/WebRequestComp.h"
+#include "framework/resource/update/Verification.h"
 
 namespace GM {
 
@@ -30,8 +31,8 @@ void CheckVersionProcedure::OnEnter() {
         (GameFacade::Resource()->UseTestABPath() ? "Test_" : "") + ZellStage::Runtime::ZellTools::GetPlatform();
     const Parameters request = {{"nonceStr", "xxxx"}, {"platform", platform}, {"program_name", config.ProgramName}};
     m_Step = Step::VersionAddress;
-    m_RequestId = GameFacade::WebRequest()->AddWebRequest(config.ServiceUrl(config.GetVersionUrl),
-                                                          SignedBody(request, config.ProgramKey), this);
+    m_RequestId = GameFacade::WebRequest()->AddWebRequest(
+        config.ServiceUrl(config.GetVersionUrl), SignedBody(request, config.ProgramKey), kMaxRecordBytes, this);
 }
 
 void CheckVersionProcedure::OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) {
@@ -55,7 +56,7 @@ void CheckVersionProcedure::OnWebRequestSuccess(Base::Object* /*sender*/, const 
     }
     try {
         if (m_Step == Step::VersionAddress) {
-            Fetch(Step::VersionFile, ReadReply(e.GetWebResponseBytes()));
+            Fetch(Step::VersionFile, ReadReply(e.GetWebResponseBytes()), kMaxRecordBytes);
         } else if (m_Step == Step::VersionFile) {
             ReadVersionFile(e.GetWebResponseBytes());
         } else {
@@ -77,8 +78,8 @@ void CheckVersionProcedure::OnWebRequestFailure(Base::Object* /*sender*/, const 
     }
 }
 
-void CheckVersionProcedure::Fetch(Step step, const std::string& address) {
-    m_RequestId = GameFacade::WebRequest()->AddWebRequest(RequireWebAddress(address), this);
+void CheckVersionProcedure::Fetch(Step step, const std::string& address, std::size_t maxReplyBytes) {
+    m_RequestId = GameFacade::WebRequest()->AddWebRequest(RequireWebAddress(address), maxReplyBytes, this);
     m_Step = step;
 }
 
@@ -93,7 +94,9 @@ void CheckVersionProcedure::ReadVersionFile(Base::ByteView bytes) {
         ForcedUpdate::Offer(LoadingPanelV::Create());
         return;
     }
-    Fetch(Step::ResourceMap, info.CloudResMapUri);
+    RequireVersionListFits({info.VersionListLength, info.VersionListHashCode, info.VersionListCompressedLength,
+                            info.VersionListCompressedHashCode});
+    Fetch(Step::ResourceMap, info.CloudResMapUri, kMaxResourceMapBytes);
     GameFacade::Resource()->SetUpdatePrefixUri(Utility::Path::GetRegularPath(info.CloudResMapUri));
 }
 

@@ -18,7 +18,7 @@ private:
 
     void OnWebRequestSuccess(Base::Object* sender, const ZellFramework::WebRequestSuccessEventArgs& e);
     void OnWebRequestFailure(Base::Object* sender, const ZellFramework::WebRequestFailureEventArgs& e);
-    void Fetch(Step step, const std::string& address);
+    void Fetch(Step step, const std::string& address, std::size_t maxReplyBytes);
     void ReadVersionFile(Base::ByteView bytes);
     void ReadResourceMap(Base::ByteView bytes);
 

@@ -9,7 +9,8 @@
 ///
 ///     const CustomInfo& config = *GameFacade::CustomData()->Config();
 ///     id = GameFacade::WebRequest()->AddWebRequest(config.ServiceUrl(config.GetVersionUrl),
-///                                                  SignedBody({{"nonceStr", "xxxx"}, ...}, config.ProgramKey), this);
+///                                                  SignedBody({{"nonceStr", "xxxx"}, ...}, config.ProgramKey),
+///                                                  kMaxRecordBytes, this);
 ///     ...in the handler of the success event...
 ///     const std::string address = ReadReply(e.GetWebResponseBytes());
 namespace GM::WebRequestExtension {
@@ -17,6 +18,12 @@ namespace GM::WebRequestExtension {
 using Parameters = std::map<std::string, std::string>;
 
 inline constexpr std::string_view kJsonContentType = "application/json;charset=utf-8";
+
+/// The most bytes kept of a reply to a signed call, or of the version file: small JSON records. A longer reply fails,
+/// whoever sent it, before it can take the app's memory.
+inline constexpr std::size_t kMaxRecordBytes = std::size_t{1} << 20;
+/// The most bytes kept of the cloud resource map, which has a few hundred bytes for each resource.
+inline constexpr std::size_t kMaxResourceMapBytes = std::size_t{16} << 20;
 
 /// 64 upper-case hexadecimal digits.
 [[nodiscard]] std::string GetSign(const Parameters& keyValues, std::string_view secretKey);

@@ -8,12 +8,15 @@ namespace ZellStage::Runtime {
 using Engine::HttpRequest;
 
 void EngineWebRequestAgentHelper::Request(const std::string& uri, const std::optional<Base::Bytes>& postData,
-                                          const Base::UserData& userData) {
+                                          std::size_t maxReplyBytes, const Base::UserData& userData) {
     if (WebRequestAgentHelperComplete.IsEmpty() || WebRequestAgentHelperError.IsEmpty()) {
         ZellDebug::LogError("Web请求代理辅助器的相关事件未注册任何委托");
         return;
     }
     m_Request = MakeRequest(uri, postData, userData.Cast<WWWFormInfo>());
+    if (m_Request) {
+        m_Request->SetMaxKeptBytes(maxReplyBytes);
+    }
 }
 
 std::optional<HttpRequest> EngineWebRequestAgentHelper::MakeRequest(const std::string& uri,

@@ -10,7 +10,7 @@ struct WWWFormInfo;
 /// Requests with the engine's HTTP client: a GET, a form post, or post data sent as URL-encoded text.
 class EngineWebRequestAgentHelper : public BaseWebRequestAgentHelper {
 public:
-    void Request(const std::string& uri, const std::optional<Base::Bytes>& postData,
+    void Request(const std::string& uri, const std::optional<Base::Bytes>& postData, std::size_t maxReplyBytes,
                  const Base::UserData& userData) override;
     void Reset() override { m_Request.reset(); }
 

@@ -226,6 +226,29 @@ TEST_F(ResourceUpdateTest, ABadServerEndsInTheRightBytesOrAReportedFailure) {
     }
 }
 
+TEST_F(ResourceUpdateTest, AListClaimedPastTheMostIsRefusedBeforeAnythingIsFetched) {
+    const TestRelease release(1, {Binary("a", Noise(900, 1))});
+    Install(release);
+    const std::string stored = File::ReadText(area + "/ZellFrameworkVersion.dat");
+    const auto claim = [&](std::int32_t ListedMeasures::* measure, std::int32_t length) {
+        ListedMeasures claimed = release.ListMeasures();
+        claimed.*measure = length;
+        return claimed;
+    };
+    const ListedMeasures cases[] = {claim(&ListedMeasures::compressedLength, kMaxVersionListBytes + 1),
+                                    claim(&ListedMeasures::length, kMaxVersionListBytes + 1),
+                                    claim(&ListedMeasures::compressedLength, 0), claim(&ListedMeasures::length, -1)};
+    std::ignore = server.TakeRequests();
+    for (const ListedMeasures& claimed : cases) {
+        SCOPED_TRACE(Base::Format("{0} {1}", claimed.compressedLength, claimed.length));
+        Launch();
+        EXPECT_THAT(device->FetchList(prefix, release.list.internalResourceVersion + 1, claimed),
+                    HasSubstr("where from 1 to 16777216 are taken"));
+        EXPECT_THAT(server.TakeRequests(), IsEmpty());
+        EXPECT_EQ(File::ReadText(area + "/ZellFrameworkVersion.dat"), stored);
+    }
+}
+
 TEST_F(ResourceUpdateTest, AResourceThatInflatesPastItsListedLengthIsRefused) {
     // NOLINTNEXTLINE(bugprone-string-constructor): the zeros are meant to inflate far past the listed length.
     TestRelease release(1, {Binary("bomb", std::string(20'000'000, '\0'))});

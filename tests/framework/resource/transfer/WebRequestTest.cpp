@@ -40,6 +40,23 @@ TEST_F(WebRequestTest, RunsByPriorityAndHandsBackTheCallersUserData) {
     EXPECT_EQ(Base::AsText(successes[1].GetWebResponseBytes()), "1");
 }
 
+TEST_F(WebRequestTest, AReplyPastTheBoundThatItsCallerNamesFailsNamingIt) {
+    constexpr std::size_t kBound = 1000;
+    const std::string whole(kBound, 'a');
+    requests->AddWebRequest(server.Put("whole", whole), kBound, root);
+    requests->AddWebRequest(server.Put("over", whole + "a"), kBound, root);
+    // The service's answer to a badly signed call is a short record, but longer than this.
+    requests->AddWebRequest(server.Address() + "/api/version", Base::ToBytes("a=1"), 10, root);
+    ASSERT_TRUE(StepUntil([&] { return successes.size() + failures.size() == 3; }));
+
+    ASSERT_EQ(successes.size(), 1U);
+    EXPECT_EQ(Base::AsText(successes[0].GetWebResponseBytes()), whole);
+    ASSERT_EQ(failures.size(), 2U);
+    EXPECT_EQ(failures[0].ErrorMessage, "The reply is longer than the 1000 bytes that are kept of it");
+    EXPECT_EQ(failures[1].ErrorMessage, "The reply is longer than the 10 bytes that are kept of it");
+    log.TakeErrors();
+}
+
 TEST_F(WebRequestTest, NeitherATimeOutNorAThrowingHandlerLosesTheAgent) {
     server.Fail("silent", Service::Fault::Silence);
     requests->SetTimeout(1);

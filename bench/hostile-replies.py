@@ -1,0 +1,231 @@
+#!/usr/bin/env python3
+"""python3 bench/hostile-replies.py [--bin DIR] [CASE...]: what one spoiled reply costs the app, and what it says.
+
+Starts lanternvale-service on loopback behind a small proxy of this script's own, which passes every request on and
+spoils one kind of reply. For each case it plays a short journey with lanternvale-drive, whose configuration names the
+proxy, and prints a line:
+
+    CASE  peak=MiB  message
+
+`peak` is the most resident memory that the app held (VmHWM from /proc, read until it exits); `message` is the first
+line of its log that tells of a failure, cut at 240 characters, with a long run of one character shortened. The cases:
+
+    none           nothing is spoiled; the journey stops at the size question
+    web-version    /api/web-version answers 2 GiB of junk, with its length declared
+    version        /api/version answers the same
+    list           the version file claims a 1 GiB list of versions, and the list is 1 GiB of junk
+    list-junk      the version file claims a list of 16 MiB, the most that is taken, and the list is 16 MiB of junk
+    header         /api/web-version answers with a 10 MiB header
+    redirect       /api/web-version redirects to an address of 8 MiB
+    address        /api/version gives an address of 64 MiB
+
+Everything listens on and connects to 127.0.0.1 only. Each case stops by itself: a spoiled body ends at its size, every
+socket gives up after 30 s of silence, and a journey is ended after three minutes. The programs come from --bin
+(build/release/bin by default), so that another build can be measured against the same service and proxy.
+"""
+
+import argparse
+import http.client
+import http.server
+import json
+import os
+import re
+import socket
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+GIB = 1 << 30
+MIB = 1 << 20
+SOCKET_SECONDS = 30
+JOURNEY_SECONDS = 180
+KEEP_AT_MOST = 64 * MIB  # Of a reply passed on unspoiled.
+HOP_BY_HOP = {"connection", "keep-alive", "transfer-encoding", "content-length", "proxy-connection", "upgrade"}
+
+CLAIMED_LISTS = {"list": GIB, "list-junk": 16 * MIB}  # Compressed lengths that the version file claims.
+HOME_FAILS = "allow-error 失败\nwait-log 失败\nstep 1\n"
+UPDATE_FAILS = "allow-error 失败\nclick-web #tonggu\nwait-log 失败\nstep 1\n"
+CASES = {
+    "none": "click-web #tonggu\nwait-text 更新资源文件\nstep 1\n",
+    "web-version": HOME_FAILS,
+    "version": UPDATE_FAILS,
+    "list": UPDATE_FAILS,
+    "list-junk": UPDATE_FAILS,
+    "header": HOME_FAILS,
+    "redirect": HOME_FAILS,
+    "address": UPDATE_FAILS,
+}
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+class Proxy(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def __init__(self, service_port):
+        super().__init__(("127.0.0.1", 0), Handler)
+        self.service_port = service_port
+        self.case = "none"
+
+    @property
+    def address(self):
+        return f"http://127.0.0.1:{self.server_address[1]}"
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+    timeout = SOCKET_SECONDS
+
+    def log_message(self, *args):
+        pass
+
+    def do_GET(self):
+        self.answer()
+
+    def do_POST(self):
+        self.answer()
+
+    def answer(self):
+        self.close_connection = True
+        body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
+        case, path = self.server.case, self.path
+        if case == "web-version" and path.startswith("/api/web-version"):
+            self.junk(2 * GIB)
+        elif case == "version" and path.startswith("/api/version"):
+            self.junk(2 * GIB)
+        elif case in CLAIMED_LISTS and "ZellFrameworkVersion." in path:
+            self.junk(CLAIMED_LISTS[case])
+        elif case == "header" and path.startswith("/api/web-version"):
+            self.raw(b"HTTP/1.1 200 OK\r\nX-Junk: " + b"a" * (10 * MIB) + b"\r\nContent-Length: 0\r\n\r\n")
+        elif case == "redirect" and path.startswith("/api/web-version"):
+            location = self.server.address.encode() + b"/" + b"a" * (8 * MIB)
+            self.raw(b"HTTP/1.1 302 Found\r\nLocation: " + location + b"\r\nContent-Length: 0\r\n\r\n")
+        elif case == "address" and path.startswith("/api/version"):
+            record = {"code": 200, "data": self.server.address + "/" + "a" * (64 * MIB), "msg": "ok"}
+            self.whole(200, {"Content-Type": "application/json"}, json.dumps(record).encode())
+        else:
+            status, headers, reply = self.pass_on(body)
+            if case in CLAIMED_LISTS and re.search(r"/files/(\[|%5B)Version(\]|%5D)/", path) and status == 200:
+                record = json.loads(reply)
+                record["VersionListCompressedLength"] = CLAIMED_LISTS[case]
+                reply = json.dumps(record).encode()
+            self.whole(status, headers, reply)
+
+    def pass_on(self, body):
+        service = http.client.HTTPConnection("127.0.0.1", self.server.service_port, timeout=SOCKET_SECONDS)
+        try:
+            headers = {k: v for k, v in self.headers.items() if k.lower() not in HOP_BY_HOP}
+            service.request(self.command, self.path, body=body or None, headers=headers)
+            reply = service.getresponse()
+            data = reply.read(KEEP_AT_MOST)
+            kept = {k: v for k, v in reply.getheaders() if k.lower() not in HOP_BY_HOP}
+            return reply.status, kept, data
+        finally:
+            service.close()
+
+    def whole(self, status, headers, body):
+        head = [f"HTTP/1.1 {status} {http.client.responses.get(status, 'Status')}"]
+        head += [f"{k}: {v}" for k, v in headers.items()]
+        head += [f"Content-Length: {len(body)}", "Connection: close", "", ""]
+        self.raw("\r\n".join(head).encode() + body)
+
+    def junk(self, length):
+        self.raw(f"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: {length}\r\n"
+                 "Connection: close\r\n\r\n".encode())
+        block = b"x" * MIB
+        try:
+            for _ in range(length // MIB):
+                self.wfile.write(block)
+        except OSError:
+            pass  # The app hung up, which is what it should do.
+
+    def raw(self, data):
+        try:
+            self.wfile.write(data)
+            self.wfile.flush()
+        except OSError:
+            pass
+
+
+def peak_and_log(drive, config, journey):
+    """Plays the journey; returns the most that the app held, in MiB, and its log."""
+    with tempfile.TemporaryFile() as log:
+        app = subprocess.Popen([drive, "--config", config, "-"], stdin=subprocess.PIPE, stdout=log,
+                               stderr=subprocess.STDOUT)
+        app.stdin.write(journey.encode())
+        app.stdin.close()
+        peak_kib = 0
+        deadline = time.monotonic() + JOURNEY_SECONDS
+        while app.poll() is None:
+            if time.monotonic() > deadline:
+                app.kill()
+                break
+            try:
+                with open(f"/proc/{app.pid}/status") as status:
+                    for line in status:
+                        if line.startswith("VmHWM:"):
+                            peak_kib = max(peak_kib, int(line.split()[1]))
+            except OSError:
+                pass
+            time.sleep(0.02)
+        app.wait()
+        log.seek(0)
+        return peak_kib / 1024, log.read().decode(errors="replace")
+
+
+def first_failure(log):
+    for line in log.splitlines():
+        line = re.sub(r"\x1b\[[0-9;]*m", "", line).strip()
+        if "失败" in line or line.startswith("FAILED"):
+            line = re.sub(r"(.)\1{40,}", lambda run: f"{run.group(1)}...({len(run.group(0))} of them)", line)
+            return line[:240]
+    return "-"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--bin", default="build/release/bin", help="where lanternvale-drive and the service are")
+    parser.add_argument("--build", default="build", help="the build folder with packed/ and content/")
+    parser.add_argument("cases", nargs="*", default=list(CASES), help="the cases to run, all by default")
+    options = parser.parse_args()
+    for case in options.cases:
+        if case not in CASES:
+            parser.error(f"no case '{case}'; the cases are {', '.join(CASES)}")
+
+    config_text = open(f"{options.build}/content/Assets/GameMain/Configs/CustomInfo.txt").read()
+    key = re.search(r'"ProgramKey": *"([^"]*)"', config_text).group(1)
+    service_port = free_port()
+    proxy = Proxy(service_port)
+    threading.Thread(target=proxy.serve_forever, daemon=True).start()
+    with tempfile.TemporaryDirectory() as scratch:
+        with open(f"{scratch}/key", "w") as key_file:
+            key_file.write(key)
+        config = f"{scratch}/config"
+        with open(config, "w") as config_file:
+            config_file.write(config_text.replace("http://127.0.0.1:8620", proxy.address))
+        service = subprocess.Popen(
+            [f"{options.bin}/lanternvale-service", "--port", str(service_port), "--key-file", f"{scratch}/key",
+             "--public-address", proxy.address, "--folder", f"{scratch}/service", "--seed",
+             f"{options.build}/packed/Latest", "--web", f"{options.build}/packed/Streaming/Web"],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        try:
+            service.stdout.readline()  # Its address, once it is ready.
+            for case in options.cases:
+                proxy.case = case
+                peak, log = peak_and_log(f"{options.bin}/lanternvale-drive", config, CASES[case])
+                print(f"{case:12} peak={peak:7.1f}  {first_failure(log)}", flush=True)
+        finally:
+            service.terminate()
+            service.wait(timeout=SOCKET_SECONDS)
+            proxy.shutdown()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
