@@ -3,6 +3,7 @@
 #include "app/shell/services/CustomDataComp.h"
 #include "app/shell/services/GameFacade.h"
 #include "framework/core/utility/Verifier.h"
+#include "framework/resource/update/Verification.h"
 #include "tools/release/ABComp.h"
 
 namespace GM {
@@ -27,14 +28,16 @@ void ServerStateFetch::OnVersionAddress(Base::ByteView reply) {
     ZellDebug::Log("版本信息表地址1:{0}", Base::AsText(reply));
     const std::string address = ReadReply(reply);
     ZellDebug::Log("版本信息表地址:{0}", address);
-    Get(address, ">>>>最新版本信息表获取失败 '{0}'", std::bind_front(&ServerStateFetch::OnVersionFile, this));
+    Get(address, kMaxRecordBytes, ">>>>最新版本信息表获取失败 '{0}'",
+        std::bind_front(&ServerStateFetch::OnVersionFile, this));
 }
 
 void ServerStateFetch::OnVersionFile(Base::ByteView reply) {
     ZellDebug::Log("版本文件:{0}", Base::AsText(reply));
     m_Version = ReadJson<std::optional<VersionInfo>>(reply).value_or(VersionInfo());
     Require(!m_Version.CloudResMapUri.empty(), "未解析出云存储映射表地址");
-    Get(m_Version.CloudResMapUri, ">>>>下载映射表失败 '{0}'", std::bind_front(&ServerStateFetch::OnResMap, this));
+    Get(m_Version.CloudResMapUri, kMaxResourceMapBytes, ">>>>下载映射表失败 '{0}'",
+        std::bind_front(&ServerStateFetch::OnResMap, this));
 }
 
 void ServerStateFetch::OnResMap(Base::ByteView reply) {
@@ -43,7 +46,8 @@ void ServerStateFetch::OnResMap(Base::ByteView reply) {
     const auto list = std::ranges::find(m_ResMap, kVersionListName, &CloudResMapInfo::resourceName);
     Require(list != m_ResMap.end(), "映射表中没有 {0}", kVersionListName);
     ZellDebug::Log("下载最新版本资源列表:{0}", list->cloudDownloadUri);
-    Get(list->cloudDownloadUri, ">>>>下载资源列表失败 '{0}'", std::bind_front(&ServerStateFetch::OnVersionList, this));
+    Get(list->cloudDownloadUri, static_cast<std::size_t>(ZellFramework::kMaxVersionListBytes),
+        ">>>>下载资源列表失败 '{0}'", std::bind_front(&ServerStateFetch::OnVersionList, this));
 }
 
 void ServerStateFetch::OnVersionList(Base::ByteView reply) {

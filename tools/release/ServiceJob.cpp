@@ -26,8 +26,9 @@ bool ServiceJob::UsesTestPath() {
     return GameFacade::Resource()->UseTestABPath();
 }
 
-void ServiceJob::Get(const std::string& address, std::string_view errorFormat, ReplyHandler handler) {
-    m_RequestId = GameFacade::WebRequest()->AddWebRequest(RequireWebAddress(address), this);
+void ServiceJob::Get(const std::string& address, std::size_t maxReplyBytes, std::string_view errorFormat,
+                     ReplyHandler handler) {
+    m_RequestId = GameFacade::WebRequest()->AddWebRequest(RequireWebAddress(address), maxReplyBytes, this);
     m_ErrorFormat = errorFormat;
     m_OnReply = std::move(handler);
 }
@@ -40,7 +41,7 @@ std::string ServiceJob::PostSigned(const std::string& address, Signer signer, Pa
                     {"program_name", config.ProgramName}});
     m_RequestId = GameFacade::WebRequest()->AddWebRequest(
         RequireWebAddress(address),
-        SignedBody(members, signer == Signer::App ? config.ProgramKey : config.PublisherKey), this);
+        SignedBody(members, signer == Signer::App ? config.ProgramKey : config.PublisherKey), kMaxRecordBytes, this);
     m_ErrorFormat = errorFormat;
     m_OnReply = std::move(handler);
     // Until the service has taken the request, whoever read its signature could send it in its place.

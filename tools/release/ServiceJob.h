@@ -25,13 +25,14 @@ protected:
     [[nodiscard]] const std::string& Platform() const { return m_Platform; }
     [[nodiscard]] bool HasEnded() const { return m_HasEnded; }
 
-    /// One request at a time. An empty reply, or an exception from the handler, fails the job with `errorFormat`,
-    /// in which {0} is the reason and {1} the platform.
-    void Get(const std::string& address, std::string_view errorFormat, ReplyHandler handler);
+    /// One request at a time. An empty reply, one longer than `maxReplyBytes`, or an exception from the handler, fails
+    /// the job with `errorFormat`, in which {0} is the reason and {1} the platform.
+    void Get(const std::string& address, std::size_t maxReplyBytes, std::string_view errorFormat, ReplyHandler handler);
     /// Whose key signs a request: reading is the app's, registering a version the publisher's.
     enum class Signer { App, Publisher };
     /// Adds the members that every version request has, a nonce (a fresh one for each of the publisher's requests, as
-    /// the service takes each of those once), and the signature. Returns the JSON without the signature, for the log.
+    /// the service takes each of those once), and the signature. A reply is kept up to `kMaxRecordBytes`. Returns the
+    /// JSON without the signature, for the log.
     std::string PostSigned(const std::string& address, Signer signer, WebRequestExtension::Parameters members,
                            std::string_view errorFormat, ReplyHandler handler);
 
