@@ -31,7 +31,7 @@ Value Animation(std::string_view name, std::string_view target, Value clip) {
 }
 
 /// It flies to each beat's view, and then drifts closer and round, so that the picture never stands still.
-Value Camera(const Beats& beats, const Framing& frame, const Map& map) {
+Value Camera(const Beats& beats, const Framing& frame) {
     CurveSet curves;
     const auto key = [&](double time, View view, float yaw) {
         // The captions cover more of the screen's foot than of its head.
@@ -48,13 +48,14 @@ Value Camera(const Beats& beats, const Framing& frame, const Map& map) {
         const bool followsOn = &beat != beats.data() && (&beat)[-1]->end > beat->start - kSlack;
         const double arrival = beat->start + (followsOn ? kCameraTravel : 0);
         // While the camera stays with a beat, the lettering on the table's rim is whole all along or out of sight.
+        // And the places that it rings are in sight with their names, clear of the captions and the date.
         const View from = frame(*beat, beat->before);
         const View to = frame(*beat, beat->after) * View(1, 1, 0.94f);
-        // And the places that it rings are in sight with their names, clear of the captions.
-        const Ringed ringed = map.Locate(beat->mark);
-        const RimFraming rim = FrameRim(from, yaw(arrival), ringed);
-        key(arrival, KeepRimLettering(from, yaw(arrival), rim, ringed), yaw(arrival));
-        key(beat->end, KeepRimLettering(to, yaw(beat->end), rim, ringed), yaw(beat->end));
+        Base::Within(beat->say, [&] {
+            const RimFraming rim = FrameRim(from, yaw(arrival), beat->ringed);
+            key(arrival, KeepRimLettering(from, yaw(arrival), rim, beat->ringed), yaw(arrival));
+            key(beat->end, KeepRimLettering(to, yaw(beat->end), rim, beat->ringed), yaw(beat->end));
+        });
     }
     return Animation("Camera", "/Main/mod_shapan", curves.Clip());
 }
@@ -77,54 +78,50 @@ Value Jumps(const Beats& beats) {
 
 /// One battlefield's or army's own beats, and then the campaign's last. The last, and a beat that rings places, keep
 /// their own views, which are made to show what they are about.
-Value Story(const std::string& name, Beats beats, const Framing& frame, const Map& map) {
+Value Story(const std::string& name, Beats beats, const Framing& frame) {
     const Beat* last = beats.back();
     std::erase_if(beats, [&](const Beat* beat) { return beat != last && !beat->IsIn(name); });
     const Framing closing = [&](const Beat& beat, const auto& units) {
-        return &beat == last || !beat.mark.empty() ? beat.view : frame(beat, units);
+        return &beat == last || !beat.ringed.empty() ? beat.view : frame(beat, units);
     };
-    return Group(name, {Jumps(beats), Camera(beats, closing, map)});
+    return Group(name, {Jumps(beats), Camera(beats, closing)});
 }
 
-Value Battlefields(const Campaign& campaign, const Map& map) {
+Value Battlefields(const Campaign& campaign) {
     std::vector<Value> points;
     for (const Battlefield& field : campaign.battlefields) {
-        points.push_back(Story(
-            field.name, campaign.Beats(),
-            [&](const Beat& beat, const auto&) { return glm::mix(beat.view, field.view, 0.3f); }, map));
+        points.push_back(Story(field.name, campaign.Beats(),
+                               [&](const Beat& beat, const auto&) { return glm::mix(beat.view, field.view, 0.3f); }));
     }
     return Group("战场划分", points);
 }
 
-Value Armies(const Campaign& campaign, const Map& map) {
+Value Armies(const Campaign& campaign) {
     std::vector<Value> points;
     for (const std::string& army : campaign.Armies()) {
-        points.push_back(Story(
-            army, campaign.Beats(),
-            [&](const Beat& beat, const auto& units) {
-                // Lean towards the army's unit that is nearest to the action.
-                glm::vec2 nearest = beat.view;
-                float least = 0.4f * beat.view.z;
-                for (const auto& [name, at] : units) {
-                    if (campaign.UnitNamed(name).army == army && glm::distance(at, glm::vec2(beat.view)) < least) {
-                        least = glm::distance(at, glm::vec2(beat.view));
-                        nearest = at;
-                    }
+        points.push_back(Story(army, campaign.Beats(), [&](const Beat& beat, const auto& units) {
+            // Lean towards the army's unit that is nearest to the action.
+            glm::vec2 nearest = beat.view;
+            float least = 0.4f * beat.view.z;
+            for (const auto& [name, at] : units) {
+                if (campaign.UnitNamed(name).army == army && glm::distance(at, glm::vec2(beat.view)) < least) {
+                    least = glm::distance(at, glm::vec2(beat.view));
+                    nearest = at;
                 }
-                return glm::mix(beat.view, View(nearest, 0.9f * beat.view.z), 0.5f);
-            },
-            map));
+            }
+            return glm::mix(beat.view, View(nearest, 0.9f * beat.view.z), 0.5f);
+        }));
     }
     return Group("军属划分", points);
 }
 
 /// Each date plays on to the end of the campaign.
-Value Dates(const Campaign& campaign, const Map& map) {
+Value Dates(const Campaign& campaign) {
     std::vector<Value> tracks;
     for (const Chapter& chapter : campaign.chapters) {
         tracks.push_back(Group(chapter.point, {Jumps({&chapter.beats.front()})}));
     }
-    tracks.push_back(Camera(campaign.Beats(), [](const Beat& beat, const auto&) { return beat.view; }, map));
+    tracks.push_back(Camera(campaign.Beats(), [](const Beat& beat, const auto&) { return beat.view; }));
     return Group("日期划分", tracks);
 }
 
@@ -168,10 +165,10 @@ std::string NarrationOf(std::size_t beat) {
     return AssetName("Sounds/Sound", Base::Format("Line{0:D2}.ogg", beat + 1));
 }
 
-void WriteProgramme(Job& job, const Map& map, const Campaign& campaign) {
+void WriteProgramme(Job& job, const Campaign& campaign) {
     const Value board = Animation("Manoeuvres", "/Main/mod_shapan/Board", AssetName("Animations", "Manoeuvres.clip"));
     const Value main = Group("main", {board, Captions(campaign), Narration(campaign.Beats())});
-    const Value tracks = Value::List({Battlefields(campaign, map), Dates(campaign, map), Armies(campaign, map), main});
+    const Value tracks = Value::List({Battlefields(campaign), Dates(campaign), Armies(campaign), main});
     WriteDocument(job, AssetName("Animations", "Campaign.timeline"), Value::Map({{"tracks", tracks}}));
 }
 

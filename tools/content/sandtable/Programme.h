@@ -11,6 +11,6 @@ inline constexpr double kLeadOut = 0.3;
 [[nodiscard]] std::string NarrationOf(std::size_t beat);
 
 /// The timeline: narration and captions, and for every point that a visitor can pick, its camera and its jumps.
-void WriteProgramme(Job& job, const Map& map, const Campaign& campaign);
+void WriteProgramme(Job& job, const Campaign& campaign);
 
 } // namespace Content::SandTable

@@ -66,10 +66,7 @@ void RegisterSandTableRecipes(RecipeBook& book) {
     book.MadeBy({"kit/", "sandtable/"});
     book.Add("sandtable/furniture", WriteFurniture);
     book.Add("sandtable/board", WriteBoard);
-    book.Add("sandtable/programme", [](Job& job) {
-        const Map map = Map::Load(job);
-        WriteProgramme(job, map, Campaign::Load(job, map));
-    });
+    book.Add("sandtable/programme", [](Job& job) { WriteProgramme(job, Campaign::Load(job, Map::Load(job))); });
 
     book.MadeBy({"sandtable/Campaign", "sandtable/Programme", "sandtable/Recipes", "sound/"});
     for (std::size_t i = 0; i < kNarrators; ++i) {

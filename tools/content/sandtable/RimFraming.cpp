@@ -1,5 +1,6 @@
 #include "tools/content/sandtable/RimFraming.h"
 
+#include "base/Error.h"
 #include "base/Format.h"
 #include "engine/scene/Math.h"
 #include "tools/content/sandtable/Signs.h"
@@ -7,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <stdexcept>
 
 namespace Content::SandTable {
 namespace {
@@ -116,7 +116,7 @@ bool Clear(glm::vec2 low, glm::vec2 high) {
 }
 
 /// Every ringed place with its rings and its name in sight.
-bool Shows(View view, float yaw, const Ringed& ringed) {
+bool Shows(View view, float yaw, const Points& ringed) {
     const float radius = kRingRadius * (0.3f + 0.007f * view.z);
     return std::ranges::all_of(ringed, [&](glm::vec2 spot) {
         glm::vec2 low(2);
@@ -146,7 +146,7 @@ View Nearest(View view, float yaw, const Framed& framed) {
             }
         }
     }
-    throw std::runtime_error(
+    throw Base::Error(
         Base::Format("no view near ({0}, {1}, {2}) frames the rim's lettering and shows the places that it rings",
                      view.x, view.y, view.z));
 }
@@ -155,7 +155,7 @@ View Nearest(View view, float yaw, const Framed& framed) {
 
 // A view that rings places may have to come close to them, where lettering far to the side swings up and down as the
 // camera turns; only the lettering that a screen could show keeps such a view from hiding it.
-RimFraming FrameRim(View view, float yaw, const Ringed& ringed) {
+RimFraming FrameRim(View view, float yaw, const Points& ringed) {
     const Sides sides = ringed.empty() ? Sides::All : Sides::InSight;
     const View moved = Nearest(view, yaw, [&](View near, float turn) {
         return (Whole(near, turn) || Hidden(near, turn, sides)) && Shows(near, turn, ringed);
@@ -163,7 +163,7 @@ RimFraming FrameRim(View view, float yaw, const Ringed& ringed) {
     return Whole(moved, yaw) ? RimFraming::Whole : RimFraming::Hidden;
 }
 
-View KeepRimLettering(View view, float yaw, RimFraming framing, const Ringed& ringed) {
+View KeepRimLettering(View view, float yaw, RimFraming framing, const Points& ringed) {
     const Sides sides = ringed.empty() ? Sides::All : Sides::InSight;
     return Nearest(view, yaw, [&](View near, float turn) {
         return (framing == RimFraming::Whole ? Whole(near, turn) : Hidden(near, turn, sides)) &&

@@ -1,4 +1,5 @@
 #include "app/battle/Types.h"
+#include "app/battle/scene/SignsClearOfCaptions.h"
 #include "app/battle/timeline/SituationTLManager.h"
 #include "app/ui/Types.h"
 #include "base/File.h"
@@ -330,6 +331,10 @@ Engine::Rect InkBox(const Engine::Bitmap& picture, const std::function<bool(Engi
     return low.x > high.x ? Engine::Rect() : Engine::Rect::FromMinMax(low, high);
 }
 
+Engine::Rect AllInk(const Engine::Bitmap& picture) {
+    return InkBox(picture, [](Engine::Vec2) { return true; });
+}
+
 /// Where the corners of a box in the object's own space show on the screen, in pixels from the bottom left: the box
 /// round them, or empty if any lies nearer than the camera's near plane.
 Engine::Rect OnScreen(const Engine::Camera& camera, const Engine::SceneObject& object, Engine::Vec3 low,
@@ -352,7 +357,7 @@ Engine::Rect OnScreen(const Engine::Camera& camera, const Engine::SceneObject& o
 /// How much of a sign's face shows: its colour, which the timeline fades, times the fade that gives way to the
 /// captions.
 float Shown(Engine::SpriteRenderer& face) {
-    return face.GetColor().a * face.SharedMaterials().front()->GetColor("_TintColor").a;
+    return face.GetColor().a * face.SharedMaterials().front()->GetColor(SignsClearOfCaptions::kFade).a;
 }
 
 /// A sign on the table, a name or a flag, and the parts of its picture that must stand clear, in its pixels.
@@ -384,10 +389,7 @@ std::vector<Sign> SignsIn(Engine::SceneObject& board, std::string_view folder) {
     std::vector<Sign> signs;
     for (const Engine::SceneObject* holder : board.Require(folder).Children()) {
         auto* face = holder->Require<Engine::SpriteRenderer>("Face");
-        signs.push_back(
-            {holder->Name(), holder, face, {}, InkBox(face->GetSprite()->texture->Pixels(), [](Engine::Vec2) {
-                 return true;
-             })});
+        signs.push_back({holder->Name(), holder, face, {}, AllInk(face->GetSprite()->texture->Pixels())});
     }
     return signs;
 }
@@ -441,7 +443,7 @@ TEST_F(SandTableTest, NamesAndFlagsStandClearOfTheCaptionsAndEachRingedPlaceIsIn
     for (auto* blade : board.FindAllInChildren<Engine::MeshRenderer>(Engine::Search::IncludeInactive)) {
         if (blade->Owner().Name() == "Head") {
             const Engine::Bitmap& picture = blade->SharedMaterials().front()->GetTexture("_MainTex")->Pixels();
-            const Engine::Rect ink = InkBox(picture, [](Engine::Vec2) { return true; });
+            const Engine::Rect ink = AllInk(picture);
             const Engine::Vec2 size(picture.Width(), picture.Height());
             const Engine::Vec2 low = ink.Min() / size - 0.5F;
             const Engine::Vec2 high = ink.Max() / size - 0.5F;
@@ -462,8 +464,7 @@ TEST_F(SandTableTest, NamesAndFlagsStandClearOfTheCaptionsAndEachRingedPlaceIsIn
         Ringed place{mark};
         for (const char* ring : {"Ring", "Steady"}) {
             auto* face = mark->Require<Engine::SpriteRenderer>(ring);
-            const Engine::Rect ink = InkBox(face->GetSprite()->texture->Pixels(), [](Engine::Vec2) { return true; });
-            place.rings.push_back({ring, mark, face, {ink}, ink});
+            place.rings.push_back({ring, mark, face, {}, AllInk(face->GetSprite()->texture->Pixels())});
         }
         for (Sign& name : names) {
             const Engine::Vec3 offset = name.holder->LocalPosition() - mark->LocalPosition();
