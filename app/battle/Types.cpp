@@ -7,7 +7,7 @@
 #include "app/battle/panels/SituationPanel.h"
 #include "app/battle/panels/StartPanel.h"
 #include "app/battle/scene/BaseBattleController.h"
-#include "app/battle/scene/NamesClearOfCaptions.h"
+#include "app/battle/scene/SignsClearOfCaptions.h"
 #include "app/battle/scene/UIVirtualTouchZone.h"
 #include "app/battle/timeline/SituationTLManager.h"
 #include "app/battle/timeline/TimeMachineTrack.h"
@@ -21,7 +21,7 @@ void RegisterBattleTypes() {
     TypeRegistry::Register<SituationTLManager, Timelines::TimeMachineTrack, Timelines::TimelineConditional>();
     TypeRegistry::Register<GuangHuaPuBattleController, JiaoshanpuBattleController, XiangRiverBattleController,
                            XiangZhanBattleController, XinXuBattleController>();
-    TypeRegistry::Register<CEventPoint, UIVirtualTouchZone, UICanvasControllerInput, NamesClearOfCaptions>();
+    TypeRegistry::Register<CEventPoint, UIVirtualTouchZone, UICanvasControllerInput, SignsClearOfCaptions>();
 }
 
 } // namespace GM

@@ -140,6 +140,7 @@ Campaign Campaign::Load(Job& job, const Map& map) {
             for (Beat& beat : chapter.beats) {
                 Base::Within(beat.say, [&] {
                     FollowUnits(beat, campaign, map, field);
+                    beat.ringed = map.Locate(beat.mark);
                     RequireKnown(beat.in, points);
                     RequireKnown(beat.show, works);
                     RequireKnown(beat.hide, works);

@@ -55,6 +55,7 @@ struct Beat {
     double end = 0;
     std::map<std::string, glm::vec2> before; ///< Where the units stand, those that enter included.
     std::map<std::string, glm::vec2> after;
+    Points ringed; ///< Where the places and points that it marks lie.
 
     [[nodiscard]] double At(double share) const { return start + share * (end - start); }
     [[nodiscard]] bool IsIn(const std::string& point) const;

@@ -48,11 +48,14 @@ Value Camera(const Beats& beats, const Framing& frame) {
         const bool followsOn = &beat != beats.data() && (&beat)[-1]->end > beat->start - kSlack;
         const double arrival = beat->start + (followsOn ? kCameraTravel : 0);
         // While the camera stays with a beat, the lettering on the table's rim is whole all along or out of sight.
+        // And the places that it rings are in sight with their names, clear of the captions and the date.
         const View from = frame(*beat, beat->before);
         const View to = frame(*beat, beat->after) * View(1, 1, 0.94f);
-        const RimFraming rim = FrameRim(from, yaw(arrival));
-        key(arrival, KeepRimLettering(from, yaw(arrival), rim), yaw(arrival));
-        key(beat->end, KeepRimLettering(to, yaw(beat->end), rim), yaw(beat->end));
+        Base::Within(beat->say, [&] {
+            const RimFraming rim = FrameRim(from, yaw(arrival), beat->ringed);
+            key(arrival, KeepRimLettering(from, yaw(arrival), rim, beat->ringed), yaw(arrival));
+            key(beat->end, KeepRimLettering(to, yaw(beat->end), rim, beat->ringed), yaw(beat->end));
+        });
     }
     return Animation("Camera", "/Main/mod_shapan", curves.Clip());
 }
@@ -73,12 +76,13 @@ Value Jumps(const Beats& beats) {
     return Value::Map({{"type", "TimeMachineTrack"}, {"name", "Jumps"}, {"clips", clips}});
 }
 
-/// One battlefield's or army's own beats, and then the campaign's last.
+/// One battlefield's or army's own beats, and then the campaign's last. The last, and a beat that rings places, keep
+/// their own views, which are made to show what they are about.
 Value Story(const std::string& name, Beats beats, const Framing& frame) {
     const Beat* last = beats.back();
     std::erase_if(beats, [&](const Beat* beat) { return beat != last && !beat->IsIn(name); });
     const Framing closing = [&](const Beat& beat, const auto& units) {
-        return &beat == last ? beat.view : frame(beat, units);
+        return &beat == last || !beat.ringed.empty() ? beat.view : frame(beat, units);
     };
     return Group(name, {Jumps(beats), Camera(beats, closing)});
 }

@@ -1,5 +1,6 @@
 #include "tools/content/sandtable/RimFraming.h"
 
+#include "base/Error.h"
 #include "base/Format.h"
 #include "engine/scene/Math.h"
 #include "tools/content/sandtable/Signs.h"
@@ -7,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <stdexcept>
 
 namespace Content::SandTable {
 namespace {
@@ -23,6 +23,8 @@ constexpr float kHeight = 0.4f;
 constexpr float kFieldOfView = 28;
 constexpr float kNarrowest = 4.0f / 3;
 constexpr float kKeptWidth = 16.0f / 9;
+// The left side of a 20:9 screen, the widest, as a share of the width at 16:9.
+constexpr float kWidestLeft = 0.5f - 0.5f * (20.0f / 9) / kKeptWidth;
 constexpr float kNear = 5; // km
 
 // Over the screen's foot, as shares of its height at 16:9: the bottom bar and, above it, the caption strip. At 4:3
@@ -33,6 +35,19 @@ constexpr float kStripAt16by9 = 0.2f;
 constexpr float kBarAt4by3 = 0.089f;
 constexpr float kStripAt4by3 = 0.15f;
 constexpr float kMargin = 0.01f;
+
+// The date box in the screen's top left, and the top bar, as shares of the screen from its bottom left, at 16:9 and
+// at 4:3; at 20:9 the date lies further to the left of the table, which is seen as wide as at 16:9.
+constexpr std::array<float, 3> kDateAt16by9{0.208f, 0.756f, 0.870f}; // right, bottom, top
+constexpr std::array<float, 3> kDateAt4by3{0.208f, 0.817f, 0.903f};
+constexpr float kTopBarAt16by9 = 0.88f;
+constexpr float kTopBarAt4by3 = 0.91f;
+
+// A ring drawn on a place reaches this many kilometres from its spot at the ring's full size, which grows with the
+// view's distance as Manoeuvres.cpp scales it; the place's name reaches this share of the screen's height at 16:9
+// below it.
+constexpr float kRingRadius = 256.0f / 36 / 2;
+constexpr float kNameBelow = 0.075f;
 
 /// Where a point on the table shows at 16:9: x and y from 0 to 1 across the screen, from its bottom left.
 glm::vec2 Seen(View view, float yaw, glm::vec3 point) {
@@ -55,13 +70,20 @@ float At4by3(float height) {
     return 0.5f + (height - 0.5f) * kNarrowest / kKeptWidth;
 }
 
-/// Wholly below the bottom bar at every shape.
-bool Hidden(View view, float yaw) {
+/// Which lettering counts when a view hides it: all of it, or only what is not past the side of the widest screen.
+enum class Sides { All, InSight };
+
+/// Wholly below the bottom bar at every shape, or with `Sides::InSight` past the side of the widest screen.
+bool Hidden(View view, float yaw, Sides sides = Sides::All) {
     float top = -1;
     for (const auto& [west, east] : kLines) {
-        for (const float x : {west, east}) {
-            top = std::max(top, Seen(view, yaw, {x, kHeight, kNorth}).y);
+        const glm::vec2 from = Seen(view, yaw, {west, kHeight, kNorth});
+        const glm::vec2 to = Seen(view, yaw, {east, kHeight, kNorth});
+        if (sides == Sides::InSight &&
+            (std::max(from.x, to.x) < kWidestLeft || std::min(from.x, to.x) > 1 - kWidestLeft)) {
+            continue;
         }
+        top = std::max({top, from.y, to.y});
     }
     return top < kBarAt16by9 - kMargin && At4by3(top) < kBarAt4by3 - kMargin;
 }
@@ -82,6 +104,35 @@ bool Whole(View view, float yaw) {
     return true;
 }
 
+/// At both shapes, whether the box from `low` to `high` (shares of the screen at 16:9) lies clear of the screen's
+/// edges, the top bar, the captions and the date.
+bool Clear(glm::vec2 low, glm::vec2 high) {
+    const auto clearAt = [&](float bottom, float top, float strip, float bar, const std::array<float, 3>& date) {
+        const bool underDate = low.x < date[0] && top > date[1] && bottom < date[2];
+        return low.x > kMargin && high.x < 1 - kMargin && bottom > strip + kMargin && top < bar - kMargin && !underDate;
+    };
+    return clearAt(low.y, high.y, kStripAt16by9, kTopBarAt16by9, kDateAt16by9) &&
+           clearAt(At4by3(low.y), At4by3(high.y), kStripAt4by3, kTopBarAt4by3, kDateAt4by3);
+}
+
+/// Every ringed place with its rings and its name in sight.
+bool Shows(View view, float yaw, const Points& ringed) {
+    const float radius = kRingRadius * (0.3f + 0.007f * view.z);
+    return std::ranges::all_of(ringed, [&](glm::vec2 spot) {
+        glm::vec2 low(2);
+        glm::vec2 high(-2);
+        for (const glm::vec2 side : {glm::vec2(-1, 0), glm::vec2(1, 0), glm::vec2(0, -1), glm::vec2(0, 1)}) {
+            const glm::vec2 at = spot + radius * side;
+            const glm::vec2 seen = Seen(view, yaw, {at.x, 0, at.y});
+            low = glm::min(low, seen);
+            high = glm::max(high, seen);
+        }
+        const glm::vec2 centre = Seen(view, yaw, {spot.x, 0, spot.y});
+        low.y = std::min(low.y, centre.y - kNameBelow);
+        return Clear(low, high);
+    });
+}
+
 /// The view moved north or south as little as makes `framed` true. Southwards the lettering rises into sight,
 /// northwards it sinks out of it.
 template <typename Framed>
@@ -95,20 +146,29 @@ View Nearest(View view, float yaw, const Framed& framed) {
             }
         }
     }
-    throw std::runtime_error(
-        Base::Format("no view near ({0}, {1}, {2}) frames the rim's lettering", view.x, view.y, view.z));
+    throw Base::Error(
+        Base::Format("no view near ({0}, {1}, {2}) frames the rim's lettering and shows the places that it rings",
+                     view.x, view.y, view.z));
 }
 
 } // namespace
 
-RimFraming FrameRim(View view, float yaw) {
-    const View moved =
-        Nearest(view, yaw, [](View near, float turn) { return Whole(near, turn) || Hidden(near, turn); });
+// A view that rings places may have to come close to them, where lettering far to the side swings up and down as the
+// camera turns; only the lettering that a screen could show keeps such a view from hiding it.
+RimFraming FrameRim(View view, float yaw, const Points& ringed) {
+    const Sides sides = ringed.empty() ? Sides::All : Sides::InSight;
+    const View moved = Nearest(view, yaw, [&](View near, float turn) {
+        return (Whole(near, turn) || Hidden(near, turn, sides)) && Shows(near, turn, ringed);
+    });
     return Whole(moved, yaw) ? RimFraming::Whole : RimFraming::Hidden;
 }
 
-View KeepRimLettering(View view, float yaw, RimFraming framing) {
-    return framing == RimFraming::Whole ? Nearest(view, yaw, Whole) : Nearest(view, yaw, Hidden);
+View KeepRimLettering(View view, float yaw, RimFraming framing, const Points& ringed) {
+    const Sides sides = ringed.empty() ? Sides::All : Sides::InSight;
+    return Nearest(view, yaw, [&](View near, float turn) {
+        return (framing == RimFraming::Whole ? Whole(near, turn) : Hidden(near, turn, sides)) &&
+               Shows(near, turn, ringed);
+    });
 }
 
 } // namespace Content::SandTable

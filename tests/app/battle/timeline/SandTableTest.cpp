@@ -1,4 +1,5 @@
 #include "app/battle/Types.h"
+#include "app/battle/scene/SignsClearOfCaptions.h"
 #include "app/battle/timeline/SituationTLManager.h"
 #include "app/ui/Types.h"
 #include "base/File.h"
@@ -15,6 +16,7 @@
 #include "engine/timeline/AudioTrack.h"
 #include "engine/timeline/Director.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/support/EngineTest.h"
@@ -329,6 +331,10 @@ Engine::Rect InkBox(const Engine::Bitmap& picture, const std::function<bool(Engi
     return low.x > high.x ? Engine::Rect() : Engine::Rect::FromMinMax(low, high);
 }
 
+Engine::Rect AllInk(const Engine::Bitmap& picture) {
+    return InkBox(picture, [](Engine::Vec2) { return true; });
+}
+
 /// Where the corners of a box in the object's own space show on the screen, in pixels from the bottom left: the box
 /// round them, or empty if any lies nearer than the camera's near plane.
 Engine::Rect OnScreen(const Engine::Camera& camera, const Engine::SceneObject& object, Engine::Vec3 low,
@@ -348,12 +354,19 @@ Engine::Rect OnScreen(const Engine::Camera& camera, const Engine::SceneObject& o
     return Engine::Rect::FromMinMax(least, most);
 }
 
+/// How much of a sign's face shows: its colour, which the timeline fades, times the fade that gives way to the
+/// captions.
+float Shown(Engine::SpriteRenderer& face) {
+    return face.GetColor().a * face.SharedMaterials().front()->GetColor(SignsClearOfCaptions::kFade).a;
+}
+
 /// A sign on the table, a name or a flag, and the parts of its picture that must stand clear, in its pixels.
 struct Sign {
     std::string name;
     const Engine::SceneObject* holder = nullptr; ///< Stands on the sign's spot on the map.
-    const Engine::SpriteRenderer* face = nullptr;
+    Engine::SpriteRenderer* face = nullptr;
     std::vector<Engine::Rect> parts;
+    Engine::Rect whole;         ///< All its ink.
     Engine::Vec3 lastSeenAt{0}; ///< Where it stood at the step before, to tell whether it moves.
 
     /// The sign's spot, in pixels of its picture.
@@ -375,16 +388,19 @@ struct Sign {
 std::vector<Sign> SignsIn(Engine::SceneObject& board, std::string_view folder) {
     std::vector<Sign> signs;
     for (const Engine::SceneObject* holder : board.Require(folder).Children()) {
-        signs.push_back({holder->Name(), holder, holder->Require<Engine::SpriteRenderer>("Face")});
+        auto* face = holder->Require<Engine::SpriteRenderer>("Face");
+        signs.push_back({holder->Name(), holder, face, {}, AllInk(face->GetSprite()->texture->Pixels())});
     }
     return signs;
 }
 
 // Every place name on the table, the map's own names of ranges, rivers and provinces too, from every view of every
 // point at each shape: none lies under the captions or the bar below them, the date, a flag or an arrow's head. Flags
-// and heads are held to it where they stand; on their way they pass over the map as anything on the table does. A name
-// wholly out of sight under a bar or past the screen's edge is no matter.
-TEST_F(SandTableTest, NoPlaceNameLiesUnderAFlagAnArrowHeadOrTheCaptionsFromAnyView) {
+// and heads are held to it where they stand; on their way they pass over the map as anything on the table does. No
+// flag, standing or on its way, shows under the captions, the bar or the date either. A name or flag wholly out of
+// sight under a bar or past the screen's edge is no matter. And each place that a beat rings is in sight while the beat
+// holds its view: its rings clear of the bars, the captions and the date, and its name shown whole beside them.
+TEST_F(SandTableTest, NamesAndFlagsStandClearOfTheCaptionsAndEachRingedPlaceIsInSightFromAnyView) {
     const std::vector<Covers> covers = CoversAtEachShape([&](Engine::SceneObject& screen, Covers& over) {
         for (const char* bar : {"Panel/TopBar", "Panel/BottomBar"}) {
             over.bars.push_back(screen.Require(bar).Require<Engine::UI::RectTransform>()->ScreenRect());
@@ -427,16 +443,41 @@ TEST_F(SandTableTest, NoPlaceNameLiesUnderAFlagAnArrowHeadOrTheCaptionsFromAnyVi
     for (auto* blade : board.FindAllInChildren<Engine::MeshRenderer>(Engine::Search::IncludeInactive)) {
         if (blade->Owner().Name() == "Head") {
             const Engine::Bitmap& picture = blade->SharedMaterials().front()->GetTexture("_MainTex")->Pixels();
-            const Engine::Rect ink = InkBox(picture, [](Engine::Vec2) { return true; });
+            const Engine::Rect ink = AllInk(picture);
             const Engine::Vec2 size(picture.Width(), picture.Height());
             const Engine::Vec2 low = ink.Min() / size - 0.5F;
             const Engine::Vec2 high = ink.Max() / size - 0.5F;
             heads.push_back({blade, {low.x, 0, low.y}, {high.x, 0, high.y}});
         }
     }
+    // A beat rings a place with a copy of the ring template among the marks; the place's name stands on the same spot.
+    struct Ringed {
+        const Engine::SceneObject* mark;
+        std::vector<Sign> rings;
+        const Sign* name = nullptr;
+    };
+    std::vector<Ringed> ringed;
+    for (const Engine::SceneObject* mark : board.Require("Marks").Children()) {
+        if (!mark->Name().starts_with("Ring")) {
+            continue;
+        }
+        Ringed place{mark};
+        for (const char* ring : {"Ring", "Steady"}) {
+            auto* face = mark->Require<Engine::SpriteRenderer>(ring);
+            place.rings.push_back({ring, mark, face, {}, AllInk(face->GetSprite()->texture->Pixels())});
+        }
+        for (Sign& name : names) {
+            const Engine::Vec3 offset = name.holder->LocalPosition() - mark->LocalPosition();
+            if (glm::length(Engine::Vec2(offset.x, offset.z)) < 0.05F) {
+                place.name = &name;
+            }
+        }
+        ringed.push_back(place);
+    }
     ASSERT_GT(names.size(), 20U);
     ASSERT_GT(flags.size(), 10U);
     ASSERT_GT(heads.size(), 20U);
+    ASSERT_GT(ringed.size(), 5U);
     const auto* camera = scene->Require<Engine::Camera>("Main/MainCamera");
 
     const auto& main = dynamic_cast<const Engine::GroupTrack&>(*director->GetTimeline()->RootTracks().back());
@@ -447,6 +488,8 @@ TEST_F(SandTableTest, NoPlaceNameLiesUnderAFlagAnArrowHeadOrTheCaptionsFromAnyVi
 
     std::size_t namesSeen = 0;
     std::size_t flagsStanding = 0;
+    std::size_t flagsSeen = 0;
+    std::size_t ringsSeen = 0;
     std::map<std::string, std::string> faults; // each with the point and time where it was first seen
     // Called at every step, held or not, so that what stands still can be told from what moves.
     const auto look = [&](const Covers& over, const std::string& point, double time) {
@@ -486,24 +529,75 @@ TEST_F(SandTableTest, NoPlaceNameLiesUnderAFlagAnArrowHeadOrTheCaptionsFromAnyVi
                                OnScreen(*camera, blade, head->low, head->high));
         }
         const Engine::Rect whole = Engine::Rect::FromMinMax({}, {over.shape.width, 720});
-        for (const Sign& name : names) {
-            const Engine::Rect seen = name.Seen(*camera, name.parts.front());
+        const auto fault = [&](const std::string& what) {
+            faults.try_emplace(Base::Format("line {0}, {1}: {2}", beat, over.shape.name, what),
+                               Base::Format("{0} at {1} s", point, time));
+        };
+        // Shown, and not wholly out of sight.
+        const auto inSight = [&](Sign& sign, const Engine::Rect& seen) {
             const Engine::Rect onScreen = seen.Intersection(whole);
-            if (!name.holder->IsActive() || name.face->GetColor().a < 0.5F || onScreen.IsEmpty() ||
-                std::ranges::any_of(
-                    over.bars,
-                    [&](const Engine::Rect& bar) {
-                        const Engine::Rect hidden = onScreen.Intersection(bar);
-                        return hidden.width >= onScreen.width && hidden.height >= onScreen.height;
-                    })) {
+            return sign.holder->IsActive() && Shown(*sign.face) >= 0.5F && !onScreen.IsEmpty() &&
+                   std::ranges::none_of(over.bars, [&](const Engine::Rect& bar) {
+                       const Engine::Rect hidden = onScreen.Intersection(bar);
+                       return hidden.width >= onScreen.width && hidden.height >= onScreen.height;
+                   });
+        };
+        for (Sign& flag : flags) {
+            const Engine::Rect seen = flag.Seen(*camera, flag.whole);
+            if (!inSight(flag, seen)) {
+                continue;
+            }
+            ++flagsSeen;
+            for (const auto& [what, cover] : over.all) {
+                if (!seen.Intersection(cover).IsEmpty()) {
+                    fault(Base::Format("the flag {0} shows under {1}", flag.name, what));
+                }
+            }
+        }
+        // The bars, the captions, the date and the screen's edges.
+        std::vector<std::pair<std::string, Engine::Rect>> frame = over.all;
+        frame.emplace_back("the top bar", over.bars.front());
+        const auto clear = [&](const Engine::Rect& seen) -> std::string {
+            if (seen.IsEmpty() || seen.Intersection(whole) != seen) {
+                return "the screen's edge";
+            }
+            for (const auto& [what, cover] : frame) {
+                if (!seen.Intersection(cover).IsEmpty()) {
+                    return what;
+                }
+            }
+            return {};
+        };
+        for (const Ringed& place : ringed) {
+            if (!place.mark->IsActive()) {
+                continue;
+            }
+            ++ringsSeen;
+            const std::string called = place.name != nullptr ? place.name->name : "a spot";
+            for (const Sign& ring : place.rings) {
+                if (const std::string cut = clear(ring.Seen(*camera, ring.whole)); !cut.empty()) {
+                    fault(Base::Format("the rings of {0} lie under {1}", called, cut));
+                }
+            }
+            if (place.name == nullptr) {
+                continue;
+            }
+            if (!place.name->holder->IsActive() || place.name->holder->LocalScale().x < 0.1F) {
+                fault(Base::Format("{0} is ringed but its name is not shown", called));
+            } else if (const std::string cut = clear(place.name->Seen(*camera, place.name->parts.front()));
+                       !cut.empty()) {
+                fault(Base::Format("{0} is ringed but its name lies under {1}", called, cut));
+            }
+        }
+        for (Sign& name : names) {
+            const Engine::Rect seen = name.Seen(*camera, name.parts.front());
+            if (!inSight(name, seen)) {
                 continue;
             }
             ++namesSeen;
             for (const auto& [what, cover] : above) {
                 if (!seen.Intersection(cover).IsEmpty()) {
-                    faults.try_emplace(
-                        Base::Format("line {0}, {1}: {2} lies under {3}", beat, over.shape.name, name.name, what),
-                        Base::Format("{0} at {1} s", point, time));
+                    fault(Base::Format("{0} lies under {1}", name.name, what));
                 }
             }
         }
@@ -526,6 +620,8 @@ TEST_F(SandTableTest, NoPlaceNameLiesUnderAFlagAnArrowHeadOrTheCaptionsFromAnyVi
     }
     EXPECT_GT(namesSeen, 0U);
     EXPECT_GT(flagsStanding, 0U) << "no flag was seen standing";
+    EXPECT_GT(flagsSeen, 0U);
+    EXPECT_GT(ringsSeen, 0U) << "no ring was seen";
     int shown = 0;
     for (const auto& [fault, where] : faults) {
         if (++shown <= 60) {
@@ -533,6 +629,86 @@ TEST_F(SandTableTest, NoPlaceNameLiesUnderAFlagAnArrowHeadOrTheCaptionsFromAnyVi
         }
     }
     EXPECT_EQ(faults.size(), 0U);
+}
+
+// The date box and the caption bar are read over the table, so nothing on it may show through them: in the middle of
+// every beat's view, at each shape, the pixels inside the date box and the solid body of the caption bar are the same
+// with the names, flags, lines, arrows and rings as without them. Where the bar's ink thins out at its ends the table
+// is meant to show.
+TEST_F(SandTableTest, NothingOnTheTableShowsThroughTheDateOrTheCaptionBar) {
+    Engine::SceneObject& board = scene->Require("Main/mod_shapan/Board");
+    const auto& main = dynamic_cast<const Engine::GroupTrack&>(*director->GetTimeline()->RootTracks().back());
+    std::vector<double> middles;
+    for (const Engine::TimelineClip& beat : main.Children().back()->Clips()) {
+        middles.push_back(beat.start + (3 + beat.duration) / 2);
+    }
+    ASSERT_GT(middles.size(), 40U);
+    // The columns of the bar's picture where its ink is at its fullest, as shares of its width.
+    const Engine::Bitmap& veil = scene->Require<Engine::UI::Image>("Captions/Subtitle")->Sprite()->Pixels();
+    int densest = 0;
+    for (int x = 0; x < veil.Width(); ++x) {
+        densest = std::max<int>(densest, veil.At(x, veil.Height() / 2).a);
+    }
+    float from = 1;
+    float to = 0;
+    for (int x = 0; x < veil.Width(); ++x) {
+        if (veil.At(x, veil.Height() / 2).a == densest) {
+            from = std::min(from, static_cast<float>(x) / static_cast<float>(veil.Width()));
+            to = std::max(to, static_cast<float>(x + 1) / static_cast<float>(veil.Width()));
+        }
+    }
+    ASSERT_LT(from, to);
+
+    std::size_t compared = 0;
+    for (const int width : {1280, 1600, 960}) {
+        Engine::Screen::SetSize(width, 720);
+        manager->MoveToTimePoint(0, {}, 0);
+        manager->PlayTimeline();
+        for (const double middle : middles) {
+            while (director->State() == Engine::PlayState::Playing && director->Time() < middle) {
+                runtime->Step(0.25F, Engine::Drawing::Skipped);
+            }
+            ASSERT_EQ(director->State(), Engine::PlayState::Playing) << "it ends before " << middle << " s";
+            const auto rect = [&](const char* path) {
+                return scene->Require(path).Require<Engine::UI::RectTransform>()->ScreenRect();
+            };
+            // The date's frame is rounded and eased at its edge: what lies a few pixels inside it.
+            const Engine::Rect date = rect("Captions/Date");
+            const Engine::Rect caption = rect("Captions/Subtitle");
+            const std::array<std::pair<const char*, Engine::Rect>, 2> covers{
+                {{"the date box", {date.x + 3, date.y + 3, date.width - 6, date.height - 6}},
+                 {"the caption bar",
+                  {caption.x + from * caption.width + 1, caption.y + 1, (to - from) * caption.width - 2,
+                   caption.height - 2}}}};
+            const Engine::Bitmap with = Engine::Use<Engine::Graphics>().CaptureScreen();
+            for (const char* signs : {"Names", "Units", "Marks"}) {
+                board.Require(signs).SetActive(false);
+            }
+            const Engine::Bitmap without = Engine::Use<Engine::Graphics>().CaptureScreen();
+            for (const char* signs : {"Names", "Units", "Marks"}) {
+                board.Require(signs).SetActive(true);
+            }
+            for (const auto& [name, cover] : covers) {
+                int differ = 0;
+                Engine::Vec2 first(0);
+                for (int y = static_cast<int>(std::ceil(cover.y)); y < static_cast<int>(cover.Max().y); ++y) {
+                    for (int x = static_cast<int>(std::ceil(cover.x)); x < static_cast<int>(cover.Max().x); ++x) {
+                        const Engine::Pixel a = with.At(x, y);
+                        const Engine::Pixel b = without.At(x, y);
+                        ++compared;
+                        if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2 &&
+                            differ++ == 0) {
+                            first = {x, y};
+                        }
+                    }
+                }
+                EXPECT_EQ(differ, 0) << "at " << width << "x720, " << director->Time() << " s: the table shows through "
+                                     << name << " at " << differ << " pixels, first at (" << first.x << ", " << first.y
+                                     << ") from the bottom left";
+            }
+        }
+    }
+    EXPECT_GT(compared, 0U);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
-#include "app/battle/scene/NamesClearOfCaptions.h"
+#include "app/battle/scene/SignsClearOfCaptions.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
@@ -12,7 +13,7 @@
 namespace GM {
 namespace {
 
-constexpr float kFade = 0.2F; // seconds
+constexpr float kFadeTime = 0.2F; // seconds
 
 /// The box round the sprite's picture on the screen, in pixels from the bottom left; none when any of it lies nearer
 /// than the camera's near plane.
@@ -29,15 +30,15 @@ std::optional<Engine::Rect> OnScreen(const Engine::Camera& camera, const Engine:
 
 } // namespace
 
-void NamesClearOfCaptions::DeclareFields(Base::Fields& fields) {
-    fields("names", m_Names);
+void SignsClearOfCaptions::DeclareFields(Base::Fields& fields) {
+    fields("signs", m_Signs);
     fields("covers", m_Covers);
     fields("floor", m_Floor);
 }
 
-void NamesClearOfCaptions::OnLateFrame() {
+void SignsClearOfCaptions::OnLateFrame() {
     const Engine::Camera* camera = Engine::Camera::Main();
-    if (camera == nullptr || m_Names == nullptr) {
+    if (camera == nullptr) {
         return;
     }
     std::vector<Engine::Rect> covers;
@@ -51,20 +52,26 @@ void NamesClearOfCaptions::OnLateFrame() {
         covers.push_back(
             Engine::Rect::FromMinMax({0, 0}, {static_cast<float>(Engine::Screen::Width()), floor.Max().y}));
     }
-    const float step = Engine::Time::Delta() / kFade;
-    for (const Engine::SceneObject* name : m_Names->Children()) {
-        const Engine::SceneObject* face = name->Find("Face");
-        auto* sprite = face != nullptr ? face->Get<Engine::SpriteRenderer>() : nullptr;
-        if (sprite == nullptr || sprite->GetSprite() == nullptr) {
+    const float step = Engine::Time::Delta() / kFadeTime;
+    for (const Base::Ref<Engine::SceneObject>& signs : m_Signs) {
+        if (signs == nullptr) {
             continue;
         }
-        const std::optional<Engine::Rect> seen = OnScreen(*camera, *sprite);
-        const bool covered = seen && std::ranges::any_of(covers, [&](const Engine::Rect& cover) {
-                                 return !seen->Intersection(cover).IsEmpty();
-                             });
-        Engine::Color color = sprite->GetColor();
-        color.a = std::clamp(color.a + (covered ? -step : step), 0.0F, 1.0F);
-        sprite->SetColor(color);
+        for (const Engine::SceneObject* sign : signs->Children()) {
+            const Engine::SceneObject* face = sign->Find("Face");
+            auto* sprite = face != nullptr ? face->Get<Engine::SpriteRenderer>() : nullptr;
+            if (sprite == nullptr || sprite->GetSprite() == nullptr) {
+                continue;
+            }
+            const std::optional<Engine::Rect> seen = OnScreen(*camera, *sprite);
+            const bool covered = seen && std::ranges::any_of(covers, [&](const Engine::Rect& cover) {
+                                     return !seen->Intersection(cover).IsEmpty();
+                                 });
+            Engine::Material& material = *sprite->OwnMaterial();
+            Engine::Color tint = material.GetColor(kFade);
+            tint.a = std::clamp(tint.a + (covered ? -step : step), 0.0F, 1.0F);
+            material.SetColor(kFade, tint);
+        }
     }
 }
 
