@@ -143,7 +143,9 @@ public:
 private:
     struct Connection {
         Connection(Outgoing taken, std::size_t unacknowledgedBefore, Uptake uptake)
-            : reply(std::move(taken)), unacknowledged(unacknowledgedBefore), uptake(uptake),
+            : reply(std::move(taken)),
+              unacknowledged(unacknowledgedBefore),
+              uptake(uptake),
               deadline(uptake.Deadline()) {}
 
         Outgoing reply;
@@ -175,7 +177,8 @@ private:
             }
             setsockopt(socket, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &kUnsent, sizeof kUnsent);
             const auto now = Clock::now();
-            m_Connections.try_emplace(socket, std::move(reply), Unacknowledged(socket).value_or(0), Uptake(now, m_Idle));
+            m_Connections.try_emplace(socket, std::move(reply), Unacknowledged(socket).value_or(0),
+                                      Uptake(now, m_Idle));
             if (!m_NextLook) {
                 m_NextLook = now + kLook;
             }

@@ -2,12 +2,12 @@
 
 #include "base/Error.h"
 #include "tests/support/Folders.h"
+#include "tests/tools/service/HangUp.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -31,7 +31,8 @@ public:
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t length = sizeof address;
         const int buffer = 4096;
-        if (bind(m_Listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(m_Listener, 1) != 0 ||
+        if (bind(m_Listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            listen(m_Listener, 1) != 0 ||
             getsockname(m_Listener, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
             setsockopt(m_Client, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer) != 0 ||
             connect(m_Client, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
@@ -73,8 +74,8 @@ Reading ReadAtPace(int socket, std::size_t pace, Clock::duration limit) {
     const auto start = Clock::now();
     std::array<char, 4096> buffer{};
     while (Clock::now() - start < limit) {
-        const auto allowed = static_cast<std::size_t>(
-            std::chrono::duration<double>(Clock::now() - start).count() * static_cast<double>(pace));
+        const auto allowed = static_cast<std::size_t>(std::chrono::duration<double>(Clock::now() - start).count() *
+                                                      static_cast<double>(pace));
         if (allowed <= reading.received.size()) {
             std::this_thread::sleep_for(5ms); // The pace is the test's, not an event to wait for.
             continue;
@@ -88,19 +89,6 @@ Reading ReadAtPace(int socket, std::size_t pace, Clock::duration limit) {
         reading.received.append(buffer.data(), static_cast<std::size_t>(received));
     }
     return reading;
-}
-
-/// Whether the connection is closed or reset by the limit, as seen without reading anything.
-bool AwaitHangUp(int socket, Clock::duration limit) {
-    pollfd wanted{.fd = socket, .events = POLLRDHUP, .revents = 0};
-    const auto end = Clock::now() + limit;
-    while (Clock::now() < end) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
-        if (poll(&wanted, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 1))) > 0) {
-            return true;
-        }
-    }
-    return false;
 }
 
 TEST(SenderTest, AClientThatReadsSlowlyButSteadilyGetsItAllAndOneThatTakesNothingIsCut) {
