@@ -210,21 +210,12 @@ def downloads(service, count=64, size=9 * MiB, crowd=500):
     if not reply.startswith(b"HTTP/1.1 200"):
         raise SystemExit(f"the 9 MiB file was not stored: {reply[:200]!r}")
     request = f"GET /files/{grant['key']} HTTP/1.1\r\nHost: bench\r\n\r\n".encode()
+
     start = time.monotonic()
-    clients = []
-    for _ in range(count):
-        client = service.connect()
-        client.sendall(request)
-        clients.append(client)
+    clients = requests(service, request, count)
     rates = [8 * KiB, 20 * KiB, 64 * KiB, 160 * KiB, 640 * KiB]
-    readers = [service.connect() for _ in rates]
-    for reader in readers:
-        reader.sendall(request)
-    outcomes = []
-    reading = threading.Thread(target=lambda: outcomes.extend(read_paced(readers, rates, start + READ_FOR)),
-                               daemon=True)
-    reading.start()
-    time.sleep(1)
+    readers = requests(service, request, len(rates))
+    reading, outcomes = start_reading(readers, rates, start + READ_FOR)
     wait, status = timed_get(service)
     print(f"downloads: with {count} downloads of a {size // MiB} MiB file that read nothing and {len(rates)} that read "
           f"slowly, GET /web/index.html answered in {wait:.2f} s ({status})")
@@ -237,16 +228,8 @@ def downloads(service, count=64, size=9 * MiB, crowd=500):
         client.close()
 
     start = time.monotonic()
-    crowded = []
-    for _ in range(crowd):
-        client = service.connect()
-        client.sendall(request)
-        crowded.append(client)
-    outcomes = []
-    reading = threading.Thread(
-        target=lambda: outcomes.extend(read_paced(crowded, [20 * KiB] * crowd, start + READ_FOR)), daemon=True)
-    reading.start()
-    time.sleep(1)
+    crowded = requests(service, request, crowd)
+    reading, outcomes = start_reading(crowded, [20 * KiB] * crowd, start + READ_FOR)
     wait, status = timed_get(service)
     print(f"downloads: with {crowd} downloads read at 20 KiB/s, GET /web/index.html answered in {wait:.2f} s ({status})")
     reading.join(LIMIT)
@@ -261,6 +244,26 @@ def downloads(service, count=64, size=9 * MiB, crowd=500):
         client.close()
     again, status = timed_get(service)
     print(f"downloads: afterwards GET /web/index.html answered in {again:.2f} s ({status})")
+
+
+def requests(service, request, count):
+    """So many connections that have each sent the request."""
+    clients = []
+    for _ in range(count):
+        client = service.connect()
+        client.sendall(request)
+        clients.append(client)
+    return clients
+
+
+def start_reading(clients, rates, until):
+    """Reads the clients on a thread of its own, as `read_paced` does, and lets the service serve them for a second.
+    Returns the thread and the list that it fills with the outcomes once it ends."""
+    outcomes = []
+    reading = threading.Thread(target=lambda: outcomes.extend(read_paced(clients, rates, until)), daemon=True)
+    reading.start()
+    time.sleep(1)
+    return reading, outcomes
 
 
 def read_paced(clients, rates, until):

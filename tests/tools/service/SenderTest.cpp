@@ -22,9 +22,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-/// Both ends of a loopback connection. The client asks for a small receive buffer, so that its system takes little of
-/// a reply ahead of it and tells the server soon when it has read some: a reader here shows in a second what one with
-/// a common buffer shows in twenty.
+/// Both ends of a loopback connection. The client asks for a small receive buffer, so that its system takes only a few
+/// KiB of a reply ahead of it, and acknowledges more as soon as it has read them.
 class Connection {
 public:
     Connection() : m_Listener(socket(AF_INET, SOCK_STREAM, 0)), m_Client(socket(AF_INET, SOCK_STREAM, 0)) {
@@ -92,8 +91,8 @@ Reading ReadAtPace(int socket, std::size_t pace, Clock::duration limit) {
 }
 
 TEST(SenderTest, AClientThatReadsSlowlyButSteadilyGetsItAllAndOneThatTakesNothingIsCut) {
-    // Far more than the system keeps for the reader at once, so that the sender waits on it many times, each far longer
-    // than its patience.
+    // Far more than the systems buffer, so that the sender waits on the reader for most of it: four seconds, at the
+    // reader's pace, against a patience of half a second.
     std::string contents(std::size_t{4} << 20, '\0');
     for (std::size_t i = 0; i < contents.size(); ++i) {
         contents[i] = static_cast<char>('a' + i % 23);
@@ -102,22 +101,20 @@ TEST(SenderTest, AClientThatReadsSlowlyButSteadilyGetsItAllAndOneThatTakesNothin
     const std::string path = folder.Write("reply", contents);
     Connection reader;
     Connection idle;
-    {
-        Sender sender(Patience{.idle = 500ms});
-        for (Connection* connection : {&reader, &idle}) {
-            sender.Send(Outgoing{.socket = connection->TakeServer(),
-                                 .bytes = {},
-                                 .file = open(path.c_str(), O_RDONLY | O_CLOEXEC),
-                                 .offset = 0,
-                                 .length = contents.size()});
-        }
-        Reading reading;
-        std::jthread steady([&] { reading = ReadAtPace(reader.Client(), std::size_t{1} << 20, 60s); });
-        EXPECT_TRUE(AwaitHangUp(idle.Client(), 30s)) << "a client that took nothing was not cut off";
-        steady.join();
-        EXPECT_FALSE(reading.cut) << "cut off after " << reading.received.size() << " bytes";
-        EXPECT_TRUE(reading.received == contents) << reading.received.size() << " bytes of " << contents.size();
+    Sender sender(Patience{.idle = 500ms});
+    for (Connection* connection : {&reader, &idle}) {
+        sender.Send(Outgoing{.socket = connection->TakeServer(),
+                             .bytes = {},
+                             .file = open(path.c_str(), O_RDONLY | O_CLOEXEC),
+                             .offset = 0,
+                             .length = contents.size()});
     }
+    Reading reading;
+    std::jthread steady([&] { reading = ReadAtPace(reader.Client(), std::size_t{1} << 20, 60s); });
+    EXPECT_TRUE(AwaitHangUp(idle.Client(), 30s)) << "a client that took nothing was not cut off";
+    steady.join();
+    EXPECT_FALSE(reading.cut) << "cut off after " << reading.received.size() << " bytes";
+    EXPECT_TRUE(reading.received == contents) << reading.received.size() << " bytes of " << contents.size();
 }
 
 } // namespace
