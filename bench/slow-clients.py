@@ -10,11 +10,13 @@ build/packed/Streaming/Web, and prints what it measured:
              and when the idle connections are closed.
   uploads    64 uploads that send 2 MiB of a larger file and then nothing: how long a normal GET waits, and how long
              each upload holds its connection.
-  downloads  64 downloads of a 9 MiB file that read nothing, and one read slowly but steadily: how long a normal GET
-             waits, when the non-readers are cut off, and whether the slow one gets the whole file.
+  downloads  64 downloads of a 9 MiB file that read nothing, beside five read steadily at 8, 20, 64, 160 and 640 KiB/s:
+             how long a normal GET waits, when the non-readers are cut off, and how each reader fares, to the end of the
+             file or for 40 s. Then 500 downloads read at 20 KiB/s for 40 s, and how many of them the service cut off.
 
 All traffic goes to 127.0.0.1; every wait is bounded. --service-files N starts the service with at most N descriptors,
-to see it cope once they run out. The script raises its own descriptor limit, for the 2,000 connections.
+to see it cope once they run out. The script raises its own descriptor limit, for the 2,000 connections and the 500
+readers.
 """
 
 import argparse
@@ -38,7 +40,9 @@ APP_KEY = "bench-app-key"
 PUBLISHER_KEY = "bench-publisher-key"
 GET_PAGE = b"GET /web/index.html HTTP/1.1\r\nHost: bench\r\n\r\n"
 LIMIT = 300.0  # No wait in this script is longer, in seconds.
+KiB = 1 << 10
 MiB = 1 << 20
+READ_FOR = 40.0  # Seconds that the paced readers read, unless the file ends first.
 
 
 class Service:
@@ -96,8 +100,8 @@ def upload_form(grant, file_length):
     return request + head, tail
 
 
-def read_all(client, deadline, pause=0.0):
-    """What comes until the server closes, or the deadline; 64 KiB at a time, resting `pause` seconds after each."""
+def read_all(client, deadline):
+    """What comes until the server closes, or the deadline."""
     received = bytearray()
     while time.monotonic() < deadline:
         client.settimeout(max(deadline - time.monotonic(), 0.01))
@@ -108,7 +112,6 @@ def read_all(client, deadline, pause=0.0):
         if not piece:
             break
         received += piece
-        time.sleep(pause)
     return bytes(received)
 
 
@@ -197,7 +200,7 @@ def _send_quietly(client, data):
         pass
 
 
-def downloads(service, count=64, size=9 * MiB):
+def downloads(service, count=64, size=9 * MiB, crowd=500):
     grant = service.grant()
     head, tail = upload_form(grant, size)
     with service.connect() as client:
@@ -206,40 +209,114 @@ def downloads(service, count=64, size=9 * MiB):
     if not reply.startswith(b"HTTP/1.1 200"):
         raise SystemExit(f"the 9 MiB file was not stored: {reply[:200]!r}")
     request = f"GET /files/{grant['key']} HTTP/1.1\r\nHost: bench\r\n\r\n".encode()
-    clients = []
+
     start = time.monotonic()
+    clients = requests(service, request, count)
+    rates = [8 * KiB, 20 * KiB, 64 * KiB, 160 * KiB, 640 * KiB]
+    readers = requests(service, request, len(rates))
+    reading, outcomes = start_reading(readers, rates, start + READ_FOR)
+    wait, status = timed_get(service)
+    print(f"downloads: with {count} downloads of a {size // MiB} MiB file that read nothing and {len(rates)} that read "
+          f"slowly, GET /web/index.html answered in {wait:.2f} s ({status})")
+    times = closed_times(clients, start, LIMIT)
+    print(f"downloads: the non-readers cut off, from their request: {spread(times)}")
+    reading.join(LIMIT)
+    for rate, outcome in zip(rates, outcomes):
+        print(f"downloads: one read at {rate // KiB} KiB/s: {describe(outcome, size)}")
+    for client in clients + readers:
+        client.close()
+
+    start = time.monotonic()
+    crowded = requests(service, request, crowd)
+    reading, outcomes = start_reading(crowded, [20 * KiB] * crowd, start + READ_FOR)
+    wait, status = timed_get(service)
+    print(f"downloads: with {crowd} downloads read at 20 KiB/s, GET /web/index.html answered in {wait:.2f} s ({status})")
+    reading.join(LIMIT)
+    for end in ("still reading", "reset", "closed"):
+        ended = [outcome for outcome in outcomes if outcome["end"] == end]
+        if ended:
+            kib = [(outcome["received"] - outcome["head"]) / KiB for outcome in ended]
+            when = f"{READ_FOR:.0f} s" if end == "still reading" else spread([o["seconds"] for o in ended])
+            print(f"downloads: of the {crowd}, {len(ended)} {end} at {when}, having read {min(kib):.0f} to "
+                  f"{max(kib):.0f} KiB of the file")
+    for client in crowded:
+        client.close()
+    again, status = timed_get(service)
+    print(f"downloads: afterwards GET /web/index.html answered in {again:.2f} s ({status})")
+
+
+def requests(service, request, count):
+    """So many connections that have each sent the request."""
+    clients = []
     for _ in range(count):
         client = service.connect()
         client.sendall(request)
         clients.append(client)
-    slow = {}
-    reader = threading.Thread(target=_read_slowly, args=(service, request, slow), daemon=True)
-    reader.start()
+    return clients
+
+
+def start_reading(clients, rates, until):
+    """Reads the clients on a thread of its own, as `read_paced` does, and lets the service serve them for a second.
+    Returns the thread and the list that it fills with the outcomes once it ends."""
+    outcomes = []
+    reading = threading.Thread(target=lambda: outcomes.extend(read_paced(clients, rates, until)), daemon=True)
+    reading.start()
     time.sleep(1)
-    wait, status = timed_get(service)
-    print(f"downloads: with {count} downloads of a {size // MiB} MiB file that read nothing, GET /web/index.html "
-          f"answered in {wait:.2f} s ({status})")
-    times = closed_times(clients, start, LIMIT)
-    print(f"downloads: the non-readers cut off, from their request: {spread(times)}")
-    reader.join(LIMIT)
-    body = slow.get("received", 0) - slow.get("head", 0)
-    print(f"downloads: one read at 640 KiB/s got {body} of {size} bytes of the file in {slow.get('seconds', 0):.1f} s "
-          f"({'whole' if body == size else 'cut short'})")
-    again, status = timed_get(service)
-    print(f"downloads: afterwards GET /web/index.html answered in {again:.2f} s ({status})")
-    for client in clients:
-        client.close()
+    return reading, outcomes
 
 
-def _read_slowly(service, request, result):
-    """64 KiB every tenth of a second."""
+def read_paced(clients, rates, until):
+    """Reads each client at its rate, in bytes a second from now, until the server ends its connection or `until`.
+
+    Returns for each what it received in all, the length of the reply's head within that, and how and when it ended,
+    in seconds from now: "closed" by the server once sent, "reset" by the server, or "still reading" at `until`."""
     start = time.monotonic()
-    with service.connect() as client:
-        client.sendall(request)
-        received = read_all(client, start + LIMIT, pause=0.1)
-    result["head"] = received.find(b"\r\n\r\n") + 4
-    result["received"] = len(received)
-    result["seconds"] = time.monotonic() - start
+    outcomes = [{"received": 0, "head": 0, "end": "still reading", "seconds": until - start} for _ in clients]
+    heads = [bytearray() for _ in clients]
+    reading = set(range(len(clients)))
+    for client in clients:
+        client.setblocking(False)
+    while reading and time.monotonic() < until:
+        for i in sorted(reading):
+            outcome = outcomes[i]
+            end = _take_due(clients[i], int(rates[i] * (time.monotonic() - start)) - outcome["received"], outcome,
+                            heads[i])
+            # A reset shows in the connection's state at once, before the reader comes to it in what is queued.
+            if end is None and tcp_state(clients[i]) == 7:
+                end = "reset"
+            if end:
+                outcome.update(end=end, seconds=time.monotonic() - start)
+                reading.discard(i)
+        time.sleep(0.02)
+    return outcomes
+
+
+def _take_due(client, due, outcome, head):
+    """Reads up to `due` bytes that have come; "closed" or "reset" if the connection ended."""
+    while due > 0:
+        try:
+            piece = client.recv(min(due, 1 << 16))
+        except BlockingIOError:
+            return None
+        except ConnectionError:
+            return "reset"
+        if not piece:
+            return "closed"
+        due -= len(piece)
+        outcome["received"] += len(piece)
+        if not outcome["head"]:
+            head += piece[:4096]
+            if b"\r\n\r\n" in head:
+                outcome["head"] = head.index(b"\r\n\r\n") + 4
+    return None
+
+
+def describe(outcome, size):
+    body = outcome["received"] - outcome["head"]
+    if outcome["end"] == "closed":
+        return f"whole in {outcome['seconds']:.1f} s" if body == size else \
+            f"closed after {outcome['seconds']:.1f} s with {body // KiB} KiB"
+    return f"{outcome['end']} at {outcome['seconds']:.1f} s, having read {body // KiB} KiB of the file"
 
 
 def main():

@@ -11,7 +11,8 @@ struct Patience {
     /// From the accept, for the request's head and a body of up to 64 KiB. A connection that has not sent them by then
     /// is closed.
     std::chrono::milliseconds head{5000};
-    /// The longest that a client may send nothing while it sends a larger body, or take nothing of its reply.
+    /// The longest that a client may send nothing while it sends a larger body, or take nothing of its reply beyond
+    /// what its system holds for it (`Sender` tells how much that is).
     std::chrono::milliseconds idle{5000};
     /// Bytes a second that a larger body must come at, counted afresh over each window, so that what came before
     /// buys no time later.

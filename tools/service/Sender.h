@@ -22,9 +22,10 @@ struct Outgoing {
     bool cut = false;
 };
 
-/// Writes replies on one thread of its own, without waiting for any one client, and then closes their connections:
-/// a client that takes nothing of its reply for `Patience::idle` is cut off, one that takes it slowly but steadily gets
-/// it whole, and none of them holds a worker.
+/// Writes replies on one thread of its own, without waiting for any one client, and then closes their connections.
+/// What counts is what the client takes, as its system acknowledges it: a client that takes 8 KiB a second or more gets
+/// its reply whole, one that takes nothing for `Patience::idle` beyond the time such a reader needs for what its system
+/// holds unread (at most 256 KiB) is cut off, and none of them holds a worker.
 class Sender {
 public:
     /// Throws if the system has no room for the sender.

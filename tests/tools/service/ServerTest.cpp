@@ -5,6 +5,7 @@
 #include "engine/net/HttpForm.h"
 #include "engine/net/HttpRequest.h"
 #include "tests/support/Folders.h"
+#include "tests/tools/service/HangUp.h"
 #include "tools/service/Signing.h"
 
 #include <arpa/inet.h>
@@ -96,10 +97,15 @@ std::size_t HeldBytes() {
 /// A client on a bare loopback socket, which sends what the test says when it says so.
 class RawClient {
 public:
-    explicit RawClient(const std::string& address) : m_Socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    /// A `receiveBuffer` of some KiB, in place of the system's own size, makes the client's system take little of a
+    /// reply ahead of the client.
+    explicit RawClient(const std::string& address, int receiveBuffer = 0) : m_Socket(socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in to{.sin_family = AF_INET,
                        .sin_port = htons(std::stoi(address.substr(address.rfind(':') + 1))),
                        .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (receiveBuffer > 0) {
+            setsockopt(m_Socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        }
         if (connect(m_Socket, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
             throw Base::Error("cannot connect to " + address);
         }
@@ -137,6 +143,8 @@ public:
         return m_Received;
     }
     [[nodiscard]] bool IsClosed() const { return m_Closed; }
+    /// Whether the server closes or resets the connection within the time, seen without reading anything.
+    [[nodiscard]] bool AwaitHangUp(Clock::duration limit) const { return Service::AwaitHangUp(m_Socket, limit); }
 
 private:
     int m_Socket;
@@ -592,14 +600,17 @@ TEST_F(ServerTest, DownloadsThatAreNotReadNeverDelayARequest) {
     // Far more than the system buffers for a client that reads nothing.
     const std::string large(9 << 20, 'x');
     server->Put("large", large);
+    // Each client's system takes a few KiB ahead of it, which a slow reader would need a second or so to read.
     std::vector<std::unique_ptr<RawClient>> downloads;
     for (int i = 0; i < 66; ++i) {
-        downloads.push_back(std::make_unique<RawClient>(server->Address()));
+        downloads.push_back(std::make_unique<RawClient>(server->Address(), 8 << 10));
         downloads.back()->Send("GET /files/large HTTP/1.1\r\nHost: here\r\n\r\n");
     }
     const auto start = Clock::now();
     EXPECT_LT(TimeAGet(), 2s) << "the request waited behind downloads that were not read";
-    std::this_thread::sleep_for(5s); // Longer than the patience with a client that takes nothing.
+    for (const auto& download : downloads) {
+        EXPECT_TRUE(download->AwaitHangUp(std::max<Clock::duration>(start + 30s - Clock::now(), 1ms)));
+    }
     for (const std::string& received : AwaitClosing(downloads, start + 30s)) {
         EXPECT_LT(received.size(), large.size()) << "a download that was not read was not cut off";
     }
