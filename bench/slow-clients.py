@@ -147,6 +147,18 @@ def closed_times(clients, start, limit):
     return times
 
 
+def closed_each(clients, starts):
+    """For each client, seconds from its own start until the server closed or reset it, or None if it had not within
+    LIMIT of the first start."""
+    times = [None] * len(clients)
+    while time.monotonic() - starts[0] < LIMIT and None in times:
+        for i, client in enumerate(clients):
+            if times[i] is None and tcp_state(client) != 1:
+                times[i] = time.monotonic() - starts[i]
+        time.sleep(0.05)
+    return times
+
+
 def spread(times):
     known = [t for t in times if t is not None]
     if not known:
@@ -189,12 +201,7 @@ def uploads(service, count=64, sent=2 * MiB):
     wait, status = timed_get(service)
     print(f"uploads: with {count} uploads that sent {sent // MiB} MiB and then nothing, GET /web/index.html answered "
           f"in {wait:.2f} s ({status})")
-    times = [None] * count
-    while time.monotonic() - starts[0] < LIMIT and None in times:
-        for i, client in enumerate(clients):
-            if times[i] is None and tcp_state(client) != 1:
-                times[i] = time.monotonic() - starts[i]
-        time.sleep(0.05)
+    times = closed_each(clients, starts)
     print(f"uploads: each held its connection, from its connect: {spread(times)}")
     for client in clients:
         client.close()
@@ -275,12 +282,7 @@ def silent_uploads(service, count):
     status = reply.split(b"\r\n", 1)[0].decode(errors="replace") or "no reply"
     print(f"silent-uploads: behind {count} upload heads that send nothing more, a 1 MiB upload with a good token was "
           f"answered in {time.monotonic() - start:.1f} s ({status})")
-    times = [None] * count
-    while time.monotonic() - starts[0] < LIMIT and None in times:
-        for i, client in enumerate(clients):
-            if times[i] is None and tcp_state(client) != 1:
-                times[i] = time.monotonic() - starts[i]
-        time.sleep(0.05)
+    times = closed_each(clients, starts)
     print(f"silent-uploads: the silent heads closed, from each one's connect: {spread(times)}")
     for client in clients:
         client.close()

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <malloc.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -22,6 +23,9 @@ namespace {
 
 /// How long accepting rests when the process is out of descriptors and the gate holds none to give up.
 constexpr auto kRest = std::chrono::milliseconds(100);
+/// Descriptors kept free for the workers and the sender, to open the files that they serve and store: at most an eighth
+/// of the process's limit.
+constexpr rlim_t kReserve = 256;
 constexpr std::size_t kChunk = std::size_t{16} << 10;
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
@@ -92,10 +96,16 @@ private:
         for (std::size_t taken = 0; taken < 256; ++taken) {
             const int socket = accept4(m_Listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (socket >= 0) {
+                // Past the reserve, the waiting connections give up descriptors as if there were none left.
+                const bool pastReserve = IsPastReserve(socket) && !MakeRoom();
                 if (m_Waiting.size() >= m_Patience.waiting) {
                     MakeRoom();
                 }
                 Admit(socket);
+                if (pastReserve) {
+                    Rest();
+                    return;
+                }
                 continue;
             }
             if (errno == EINTR || errno == ECONNABORTED) {
@@ -114,6 +124,17 @@ private:
             }
             return;
         }
+    }
+
+    /// Whether so few descriptors are left above this one, the newest, that the workers might find none to open a file
+    /// with. As the system gives out the lowest free descriptor, all below it are taken.
+    [[nodiscard]] static bool IsPastReserve(int socket) {
+        rlimit limit{};
+        if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+            return false;
+        }
+        const auto reserve = std::min<rlim_t>(kReserve, limit.rlim_cur / 8);
+        return static_cast<rlim_t>(socket) + reserve >= limit.rlim_cur;
     }
 
     [[nodiscard]] bool IsPending() const {
@@ -169,7 +190,7 @@ private:
         waiting.received.append(piece);
         if (waiting.headEnd == std::string::npos) {
             const std::size_t end = waiting.received.find(kHeadEnd, searchFrom);
-            if (end == std::string::npos || end > kMaxHead) {
+            if (end > kMaxHead) { // As npos is, while the head has not ended.
                 if (waiting.received.size() <= kMaxHead) {
                     Count(waiting);
                     return Outcome::Waits;

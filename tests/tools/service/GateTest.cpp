@@ -239,12 +239,13 @@ TEST(GateTest, OutOfDescriptorsTheOldestWaitingIsClosedButNeverAWholeRequest) {
         uploads.back()->Send(stopping.RequestHead(100 << 20));
     }
     RawClient visitor(service.Address());
-    visitor.Send("GET /nothing HTTP/1.1\r\nHost: here\r\n\r\n");
+    visitor.Send("GET /files/digits HTTP/1.1\r\nHost: here\r\n\r\n");
     std::vector<std::unique_ptr<RawClient>> behind;
     for (int i = 0; i < 8; ++i) {
         behind.push_back(std::make_unique<RawClient>(service.Address()));
     }
-    EXPECT_THAT(visitor.Receive(20s), StartsWith("HTTP/1.1 404"));
+    // With a descriptor left to open its file with.
+    EXPECT_THAT(visitor.Receive(20s), testing::AllOf(StartsWith("HTTP/1.1 200"), testing::EndsWith("0123456789")));
     uploads.front()->Receive(20s);
     EXPECT_TRUE(uploads.front()->IsClosed()) << "the oldest kept its descriptor";
 }
