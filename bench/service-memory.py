@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""python3 bench/service-memory.py [SERVICE]: what uploads without a key cost the service, and whether a stored file stays put.
+"""python3 bench/service-memory.py [SERVICE] [--only ROW...]: what uploads without a key cost the service, and whether a stored file stays put.
 
 Starts the service (build/release/bin/lanternvale-service unless another is named) on a free loopback port over a
 scratch folder, once for each row, sends it the row's uploads, and prints a line a row:
@@ -7,14 +7,17 @@ scratch folder, once for each row, sends it the row's uploads, and prints a line
     NAME  start=KiB  peak=KiB  after=KiB  replies...
 
 `start` is its resident memory once it is ready, `peak` the most it ever held (VmHWM) and `after` what it still holds
-a second after the last reply (VmRSS), all from /proc. Traffic goes to 127.0.0.1 only; each row sends at most
-3 x 300 MB and gives up after two minutes. docs/service.md quotes its figures.
+a second after the last reply (VmRSS), all from /proc. The rows: one and three keyless forms; one token used twice;
+one and eight PUTs of 300 MiB; 16,000 connections that each send a 64 KiB body one byte short; and lengths that
+disagree or are no plain number. Traffic goes to 127.0.0.1 only; each row sends at most 8 x 300 MiB and gives up
+after two minutes. docs/service.md quotes its figures.
 """
 
 import argparse
 import concurrent.futures
 import json
 import os
+import resource
 import socket
 import subprocess
 import tempfile
@@ -135,6 +138,61 @@ def token_twice(port):
     return replies
 
 
+def put(port, length=300 * 1024 * 1024):
+    """A PUT of `length` bytes to a page: the reply's status."""
+    client = connect(port)
+    try:
+        client.sendall(f"PUT /web/index.html HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {length}\r\n\r\n".encode())
+        block = bytes(1 << 20)
+        for _ in range(length >> 20):
+            client.sendall(block)
+    except (BrokenPipeError, ConnectionResetError):
+        pass  # Refused part way; the reply says why.
+    reply = reply_of(client)
+    client.close()
+    return reply.split(" ", 1)[0]
+
+
+def held_bodies(port, count=16000, body=64 * 1024):
+    """`count` connections that each send a call's head and its body but one byte, then wait: how many the service
+    closed before the client let go."""
+    clients = []
+    head = request_head(body, "/api/version", "application/json")
+    for _ in range(count):
+        client = connect(port)
+        try:
+            client.sendall(head + b"x" * (body - 1))
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+        clients.append(client)
+    time.sleep(1)
+    closed = 0
+    for client in clients:
+        client.setblocking(False)
+        try:
+            closed += client.recv(1, socket.MSG_PEEK) == b""
+        except BlockingIOError:
+            pass
+        except ConnectionResetError:
+            closed += 1
+        client.close()
+    return [f"{closed} of {count} closed by the service"]
+
+
+def lengths(port):
+    """Lengths that disagree, and one that is no plain number: the replies' statuses."""
+    heads = ["Content-Length: 2\r\nContent-Length: 70000", "Content-Length: 1e30"]
+    replies = []
+    for lines in heads:
+        client = connect(port)
+        client.sendall(f"POST /api/version HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                       f"{lines}\r\n\r\n{{}}".encode())
+        client.shutdown(socket.SHUT_WR)
+        replies.append(f"{lines.replace(chr(13) + chr(10), ' + ')}: {reply_of(client).split(' ', 1)[0]}")
+        client.close()
+    return replies
+
+
 def measure(service, name, run):
     with tempfile.TemporaryDirectory() as folder:
         environment = dict(os.environ, LANTERNVALE_SERVICE_KEY=APP_KEY, LANTERNVALE_PUBLISHER_KEY=PUBLISHER_KEY)
@@ -152,15 +210,33 @@ def measure(service, name, run):
             process.wait(timeout=30)
 
 
+def eight_puts(port):
+    with concurrent.futures.ThreadPoolExecutor(8) as pool:
+        return list(pool.map(put, [port] * 8))
+
+
+def three_keyless(port):
+    with concurrent.futures.ThreadPoolExecutor(3) as pool:
+        return list(pool.map(keyless_form, [port] * 3))
+
+
+ROWS = {"one-keyless": lambda port: [keyless_form(port)], "three-keyless": three_keyless, "token-twice": token_twice,
+        "one-put": lambda port: [put(port)], "eight-puts": eight_puts, "held-bodies": held_bodies, "lengths": lengths}
+
+
 def main():
     flags = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     flags.add_argument("service", nargs="?", default="build/release/bin/lanternvale-service",
                        help="the program to measure (default: the release build's)")
-    service = flags.parse_args().service
-    measure(service, "one-keyless", lambda port: [keyless_form(port)])
-    with concurrent.futures.ThreadPoolExecutor(3) as pool:
-        measure(service, "three-keyless", lambda port: list(pool.map(keyless_form, [port] * 3)))
-    measure(service, "token-twice", token_twice)
+    flags.add_argument("--only", nargs="*", choices=list(ROWS), default=list(ROWS), help="the rows (default: all)")
+    arguments = flags.parse_args()
+    _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+    try:  # The 16,000 connections need more than the usual limit, on both sides.
+        resource.setrlimit(resource.RLIMIT_NOFILE, (40000, max(hard, 40000)))
+    except (ValueError, OSError):
+        resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
+    for name in arguments.only:
+        measure(arguments.service, name, ROWS[name])
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Measures how lanternvale-service copes with clients that hold connections and send or take nothing.
 
-    python3 bench/slow-clients.py [--service build/release/bin/lanternvale-service] [--only idle uploads downloads]
+    python3 bench/slow-clients.py [--service build/release/bin/lanternvale-service] [--only SCENARIO...]
 
 Each scenario starts its own service on a free loopback port, seeded with build/packed/Latest and serving
 build/packed/Streaming/Web, and prints what it measured:
@@ -13,13 +13,23 @@ build/packed/Streaming/Web, and prints what it measured:
   downloads  64 downloads of a 9 MiB file that read nothing, beside five read steadily at 8, 20, 64, 160 and 640 KiB/s:
              how long a normal GET waits, when the non-readers are cut off, and how each reader fares, to the end of the
              file or for 40 s. Then 500 downloads read at 20 KiB/s for 40 s, and how many of them the service cut off.
+  silent-uploads
+             1,000 and then 2,000 upload heads that declare 100 MB and send nothing more, then a 1 MiB upload with a
+             good token: how long that waits for its reply, and when the silent heads are closed.
+  head-flood 20,500 such heads, topped up at 200 a second for 40 s, with a GET /web/index.html every half second
+             meanwhile: how many of those GETs are answered. Run it with --service-files below the count, as the
+             service otherwise raises its limit to the system's.
+  chunked    a chunked POST to /api/version whose chunk-size line carries a 20 MiB extension, then sixteen such lines
+             that never end, held for 10 s: the replies, and the service's processor time and peak memory.
 
 All traffic goes to 127.0.0.1; every wait is bounded. --service-files N starts the service with at most N descriptors,
-to see it cope once they run out. The script raises its own descriptor limit, for the 2,000 connections and the 500
+to see it cope once they run out. The script raises its own descriptor limit, for the 20,500 connections and the 500
 readers.
 """
 
 import argparse
+import collections
+import hashlib
 import json
 import os
 import resource
@@ -140,6 +150,18 @@ def closed_times(clients, start, limit):
     return times
 
 
+def closed_each(clients, starts):
+    """For each client, seconds from its own start until the server closed or reset it, or None if it had not within
+    LIMIT of the first start."""
+    times = [None] * len(clients)
+    while time.monotonic() - starts[0] < LIMIT and None in times:
+        for i, client in enumerate(clients):
+            if times[i] is None and tcp_state(client) != 1:
+                times[i] = time.monotonic() - starts[i]
+        time.sleep(0.05)
+    return times
+
+
 def spread(times):
     known = [t for t in times if t is not None]
     if not known:
@@ -182,12 +204,7 @@ def uploads(service, count=64, sent=2 * MiB):
     wait, status = timed_get(service)
     print(f"uploads: with {count} uploads that sent {sent // MiB} MiB and then nothing, GET /web/index.html answered "
           f"in {wait:.2f} s ({status})")
-    times = [None] * count
-    while time.monotonic() - starts[0] < LIMIT and None in times:
-        for i, client in enumerate(clients):
-            if times[i] is None and tcp_state(client) != 1:
-                times[i] = time.monotonic() - starts[i]
-        time.sleep(0.05)
+    times = closed_each(clients, starts)
     print(f"uploads: each held its connection, from its connect: {spread(times)}")
     for client in clients:
         client.close()
@@ -319,19 +336,145 @@ def describe(outcome, size):
     return f"{outcome['end']} at {outcome['seconds']:.1f} s, having read {body // KiB} KiB of the file"
 
 
+def silent_head():
+    """The head of an upload that declares 100 MB, after which nothing comes."""
+    return (f"POST /upload HTTP/1.1\r\nHost: bench\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+            f"Content-Length: {100 * 1000 * 1000}\r\n\r\n").encode()
+
+
+def silent_uploads(service, count):
+    clients = []
+    starts = []
+    for _ in range(count):
+        client = service.connect()
+        client.sendall(silent_head())
+        clients.append(client)
+        starts.append(time.monotonic())
+    grant = service.grant()
+    head, tail = upload_form(grant, MiB)
+    start = time.monotonic()
+    with service.connect() as client:
+        threading.Thread(target=_send_quietly, args=(client, head + bytes(MiB) + tail), daemon=True).start()
+        reply = read_all(client, start + 180)
+    status = reply.split(b"\r\n", 1)[0].decode(errors="replace") or "no reply"
+    print(f"silent-uploads: behind {count} upload heads that send nothing more, a 1 MiB upload with a good token was "
+          f"answered in {time.monotonic() - start:.1f} s ({status})")
+    times = closed_each(clients, starts)
+    print(f"silent-uploads: the silent heads closed, from each one's connect: {spread(times)}")
+    for client in clients:
+        client.close()
+
+
+def silent_uploads_1000(service):
+    silent_uploads(service, 1000)
+
+
+def silent_uploads_2000(service):
+    silent_uploads(service, 2000)
+
+
+def head_flood(service, count=20500, rate=200, seconds=40):
+    heads = collections.deque()
+
+    def open_heads(wanted):
+        opened = 0
+        while len(heads) < count and opened < wanted:
+            try:
+                client = socket.create_connection(("127.0.0.1", service.port), timeout=1)
+                client.sendall(silent_head())
+                heads.append(client)
+            except OSError:
+                break  # The service's queue of connections is full: try again at the next top-up.
+            opened += 1
+
+    open_heads(count)
+    print(f"head-flood: {len(heads)} silent upload heads open")
+    gets = collections.Counter()
+    end = time.monotonic() + seconds
+    next_get = time.monotonic()
+    while time.monotonic() < end:
+        second = time.monotonic() + 1
+        for client in [c for c in heads if tcp_state(c) != 1]:
+            heads.remove(client)
+            client.close()
+        open_heads(rate)
+        while time.monotonic() < second:
+            if time.monotonic() >= next_get:
+                next_get += 0.5
+                try:
+                    with socket.create_connection(("127.0.0.1", service.port), timeout=5) as client:
+                        client.sendall(GET_PAGE)
+                        reply = read_all(client, time.monotonic() + 5)
+                    gets["answered" if reply.startswith(b"HTTP/1.1 200") else "reset or cut"] += 1
+                except OSError:
+                    gets["not connected"] += 1
+            time.sleep(0.01)
+    print(f"head-flood: over {seconds} s of {len(heads)} heads topped up at {rate} a second, GET /web/index.html: "
+          + ", ".join(f"{number} {what}" for what, number in sorted(gets.items())))
+    for client in heads:
+        client.close()
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def peak_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        return next(int(line.split()[1]) for line in status if line.startswith("VmHWM:"))
+
+
+def chunked(service, extension=20 * MiB):
+    head = (b"POST /api/version HTTP/1.1\r\nHost: bench\r\nContent-Type: application/json\r\n"
+            b"Transfer-Encoding: chunked\r\n\r\n2;")
+    pid = service.process.pid
+    cpu = cpu_seconds(pid)
+    start = time.monotonic()
+    with service.connect() as client:
+        threading.Thread(target=_send_quietly, args=(client, head + b"x" * extension + b"\r\n{}\r\n0\r\n\r\n"),
+                         daemon=True).start()
+        reply = read_all(client, start + LIMIT)
+    status = reply.split(b"\r\n", 1)[0].decode(errors="replace") or "no reply"
+    print(f"chunked: one chunk line with a {extension // MiB} MiB extension answered in {time.monotonic() - start:.1f} s "
+          f"({status}), costing {cpu_seconds(pid) - cpu:.1f} s of the service's processor time")
+    cpu = cpu_seconds(pid)
+    clients = []
+    for _ in range(16):
+        client = service.connect()
+        threading.Thread(target=_send_quietly, args=(client, head + b"x" * extension), daemon=True).start()
+        clients.append(client)
+    time.sleep(10)
+    replies = collections.Counter()
+    for client in clients:
+        reply = read_all(client, time.monotonic() + 0.1)
+        replies[reply.split(b"\r\n", 1)[0].decode(errors="replace") or "nothing yet"] += 1
+        client.close()
+    print(f"chunked: sixteen such lines that never end, over 10 s: {(cpu_seconds(pid) - cpu) / 10:.1f} cores, "
+          f"peak {peak_kib(pid) // 1024} MiB; replies: " + ", ".join(f"{n} {r}" for r, n in replies.items()))
+
+
+SCENARIOS = {"idle": idle, "uploads": uploads, "downloads": downloads, "silent-uploads": silent_uploads_1000,
+             "silent-uploads-2000": silent_uploads_2000, "head-flood": head_flood, "chunked": chunked}
+
+
 def main():
     flags = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     flags.add_argument("--service", default=str(ROOT / "build/release/bin/lanternvale-service"),
                        help="the program to measure (default: the release build's)")
-    flags.add_argument("--only", nargs="*", choices=["idle", "uploads", "downloads"],
-                       default=["idle", "uploads", "downloads"], help="the scenarios to run (default: all)")
+    flags.add_argument("--only", nargs="*", choices=list(SCENARIOS), default=list(SCENARIOS),
+                       help="the scenarios to run (default: all)")
     flags.add_argument("--service-files", type=int, default=0, help="the service's limit of descriptors")
     arguments = flags.parse_args()
     _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
-    resource.setrlimit(resource.RLIMIT_NOFILE, (min(hard, 8192), hard))
+    try:  # Beyond the usual hard limit where the system lets us, as the head flood needs.
+        resource.setrlimit(resource.RLIMIT_NOFILE, (32768, max(hard, 32768)))
+    except (ValueError, OSError):
+        resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
     for scenario in arguments.only:
         with Service(arguments.service, arguments.service_files) as service:
-            globals()[scenario](service)
+            SCENARIOS[scenario](service)
         sys.stdout.flush()
 
 

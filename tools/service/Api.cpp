@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/File.h"
+#include "tools/service/FormStart.h"
 #include "tools/service/Multipart.h"
 #include "tools/service/Quoted.h"
 
@@ -24,11 +25,6 @@ constexpr int kConflict = 409;
 constexpr int kTooLarge = 413;
 constexpr int kBadSignature = 995;
 constexpr std::int64_t kTokenSeconds = 3600;
-/// The most that the key or the token of an upload form may take.
-constexpr std::size_t kMaxField = 4096;
-/// The most of an upload form that may come before its file: fields and the heads of all parts, that of the file
-/// included. Enough for a token, a key and a file name of kMaxField each, with room to spare.
-constexpr std::size_t kMaxBeforeFile = std::size_t{32} << 10;
 /// What the form is given at a time until its file begins, so that what is taken before it passes the limit by one
 /// bite at most, however large the pieces that arrive.
 constexpr std::size_t kBite = 4096;

@@ -1,78 +1,37 @@
 #include "tools/service/Gate.h"
 
 #include "base/Error.h"
-#include "base/Text.h"
+#include "tools/service/FormStart.h"
 #include "tools/service/Poller.h"
 
+#include <fmt/core.h>
+#include <malloc.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <deque>
+#include <memory>
 #include <optional>
-#include <ranges>
 #include <unordered_map>
-#include <vector>
 
 namespace Service {
 namespace {
 
-/// Far more than the app and the release tool ever hold open; each waiting connection costs a descriptor and its head.
-constexpr std::size_t kMaxWaiting = 16384;
-/// A head that has not ended by then is handed on as it is, for the HTTP library to refuse.
-constexpr std::size_t kMaxHead = std::size_t{16} << 10;
-/// The largest body read with the head: a signed call's.
-constexpr std::size_t kMaxHeldBody = std::size_t{64} << 10;
 /// How long accepting rests when the process is out of descriptors and the gate holds none to give up.
 constexpr auto kRest = std::chrono::milliseconds(100);
+/// Descriptors kept free for the workers and the sender, to open the files that they serve and store: at most an eighth
+/// of the process's limit.
+constexpr rlim_t kReserve = 256;
 constexpr std::size_t kChunk = std::size_t{16} << 10;
-constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
-
-/// Calls `visit(name, value, offsetOfName)` for each header line of a head that ends at `end`.
-template <typename Visit>
-void ForEachHeader(std::string_view head, std::size_t end, const Visit& visit) {
-    for (std::size_t line = head.find(kLineEnd) + kLineEnd.size(); line < end + kLineEnd.size();) {
-        const std::size_t lineEnd = head.find(kLineEnd, line);
-        const std::string_view text = head.substr(line, lineEnd - line);
-        const std::size_t colon = text.find(':');
-        if (colon != std::string_view::npos) {
-            visit(text.substr(0, colon), Base::Text::Trim(text.substr(colon + 1), " \t"), line);
-        }
-        line = lineEnd + kLineEnd.size();
-    }
-}
-
-/// How many bytes the whole request takes, if the gate is to hold its body; nullopt if a worker is to read it.
-std::optional<std::size_t> HeldLength(std::string_view received, std::size_t end) {
-    std::size_t body = 0;
-    bool held = true;
-    ForEachHeader(received, end, [&](std::string_view name, std::string_view value, std::size_t) {
-        if (Base::Text::EqualsIgnoringCase(name, "Content-Length")) {
-            const std::optional<std::size_t> length =
-                value.starts_with('+') ? std::nullopt : Base::Text::Parse<std::size_t>(value);
-            body = length.value_or(0);
-            held = held && length && *length <= kMaxHeldBody;
-        } else if (Base::Text::EqualsIgnoringCase(name, "Transfer-Encoding") ||
-                   Base::Text::EqualsIgnoringCase(name, "Expect")) {
-            held = false; // A body of unknown length, or a client that waits to be asked for it.
-        }
-    });
-    return held ? std::optional(end + kHeadEnd.size() + body) : std::nullopt;
-}
-
-void RenameRanges(std::string& received, std::size_t end) {
-    std::vector<std::size_t> offsets;
-    ForEachHeader(received, end, [&](std::string_view name, std::string_view, std::size_t offset) {
-        if (Base::Text::EqualsIgnoringCase(name, "Range")) {
-            offsets.push_back(offset);
-        }
-    });
-    for (const std::size_t offset : std::views::reverse(offsets)) { // The last first, as those after one move along.
-        received.replace(offset, std::string_view("Range").size(), kSentRange);
-    }
-}
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+/// Once the gate holds this many bytes fewer than at its last peak, it has the allocator give the memory back, which
+/// it keeps otherwise for blocks as small as a head's.
+constexpr std::size_t kTrimStep = std::size_t{8} << 20;
 
 } // namespace
 
@@ -106,6 +65,7 @@ public:
         };
         while (!m_Poll.Wait(NextDeadline(), ready)) {
             Expire();
+            Trim();
         }
     }
 
@@ -113,14 +73,22 @@ private:
     struct Waiting {
         std::uint64_t serial = 0;
         std::string received;
-        /// Of the whole request, once its head has come and its body is small enough to hold.
-        std::optional<std::size_t> length;
+        /// Where the head's blank line begins, once it has come.
+        std::size_t headEnd = std::string::npos;
+        /// Of the whole request, once its head has come.
+        std::size_t length = 0;
+        /// An upload's form, read up to its file.
+        std::unique_ptr<FormStart> form;
+        /// The bytes counted against the gate's bound for it.
+        std::size_t held = 0;
     };
     struct Deadline {
         Clock::time_point at;
         int socket;
         std::uint64_t serial;
     };
+    /// What became of a connection that was read.
+    enum class Outcome { Waits, HandedOn, Closed };
 
     [[nodiscard]] bool Watch(int socket) const { return m_Poll.Watch(socket, EPOLLIN); }
 
@@ -128,18 +96,28 @@ private:
         for (std::size_t taken = 0; taken < 256; ++taken) {
             const int socket = accept4(m_Listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (socket >= 0) {
-                if (m_Waiting.size() >= kMaxWaiting) {
-                    DropOldest();
+                // Past the reserve, the waiting connections give up descriptors as if there were none left.
+                const bool pastReserve = IsPastReserve(socket) && !MakeRoom();
+                if (m_Waiting.size() >= m_Patience.waiting) {
+                    MakeRoom();
                 }
                 Admit(socket);
+                if (pastReserve) {
+                    Rest();
+                    return;
+                }
                 continue;
             }
             if (errno == EINTR || errno == ECONNABORTED) {
                 continue;
             }
             if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
-                // The one that has waited longest makes room for the one that has just come.
-                if (DropOldest()) {
+                // The one that has waited longest makes room for one that has come, if one has: the system finds no
+                // descriptor for it before it looks for a connection to accept.
+                if (!IsPending()) {
+                    return;
+                }
+                if (MakeRoom()) {
                     continue;
                 }
                 Rest();
@@ -148,22 +126,39 @@ private:
         }
     }
 
+    /// Whether so few descriptors are left above this one, the newest, that the workers might find none to open a file
+    /// with. As the system gives out the lowest free descriptor, all below it are taken.
+    [[nodiscard]] static bool IsPastReserve(int socket) {
+        rlimit limit{};
+        if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+            return false;
+        }
+        const auto reserve = std::min<rlim_t>(kReserve, limit.rlim_cur / 8);
+        return static_cast<rlim_t>(socket) + reserve >= limit.rlim_cur;
+    }
+
+    [[nodiscard]] bool IsPending() const {
+        pollfd listening{.fd = m_Listening, .events = POLLIN, .revents = 0};
+        return poll(&listening, 1, 0) > 0;
+    }
+
     void Admit(int socket) {
         if (!Watch(socket)) {
             ::close(socket);
             return;
         }
         const std::uint64_t serial = ++m_Serial;
-        m_Waiting[socket] = Waiting{.serial = serial, .received = {}, .length = std::nullopt};
+        m_Waiting[socket] = Waiting{.serial = serial};
         m_Deadlines.push_back({Clock::now() + m_Patience.head, socket, serial});
+        Read(socket); // A request that came with its connection is handed on at once.
     }
 
-    void Read(int socket) {
+    Outcome Read(int socket) {
         const auto found = m_Waiting.find(socket);
         if (found == m_Waiting.end()) {
-            return;
+            return Outcome::Closed;
         }
-        Waiting& waiting = found->second;
+        const std::uint64_t serial = found->second.serial;
         std::array<char, kChunk> chunk{};
         for (;;) {
             const ssize_t received = recv(socket, chunk.data(), chunk.size(), 0);
@@ -171,58 +166,131 @@ private:
                 continue;
             }
             if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-                return;
+                return Outcome::Waits;
             }
             if (received <= 0) {
                 Drop(socket); // Gone before its request came.
-                return;
+                return Outcome::Closed;
             }
-            const std::size_t searchFrom = waiting.received.size() >= 3 ? waiting.received.size() - 3 : 0;
-            waiting.received.append(chunk.data(), static_cast<std::size_t>(received));
-            if (!waiting.length) {
-                const std::size_t end = waiting.received.find(kHeadEnd, searchFrom);
-                if (end == std::string::npos) {
-                    if (waiting.received.size() > kMaxHead) {
-                        HandOn(socket, std::string::npos, true);
-                        return;
-                    }
-                    continue;
-                }
-                waiting.length = HeldLength(waiting.received, end);
-                if (!waiting.length) {
-                    HandOn(socket, end, false);
-                    return;
-                }
+            const Outcome outcome = Take(socket, found->second, {chunk.data(), static_cast<std::size_t>(received)});
+            if (outcome != Outcome::Waits) {
+                return outcome;
             }
-            if (waiting.received.size() >= *waiting.length) {
-                HandOn(socket, waiting.received.find(kHeadEnd), true);
-                return;
+            while (m_Held > m_Patience.held && DropOldest()) {
+            }
+            if (!IsWaiting(socket, serial)) {
+                return Outcome::Closed;
             }
         }
     }
 
-    void HandOn(int socket, std::size_t headEnd, bool whole) {
-        const auto found = m_Waiting.find(socket);
-        Arrival arrival{.socket = socket, .received = std::move(found->second.received), .whole = whole};
-        m_Waiting.erase(found);
-        m_Poll.Forget(socket);
-        if (headEnd != std::string::npos) {
-            RenameRanges(arrival.received, headEnd);
+    /// Adds what came to what the connection has sent, and hands it on once the gate has all it holds of it.
+    Outcome Take(int socket, Waiting& waiting, std::string_view piece) {
+        const std::size_t searchFrom = waiting.received.size() >= 3 ? waiting.received.size() - 3 : 0;
+        waiting.received.append(piece);
+        if (waiting.headEnd == std::string::npos) {
+            const std::size_t end = waiting.received.find(kHeadEnd, searchFrom);
+            if (end > kMaxHead) { // As npos is, while the head has not ended.
+                if (waiting.received.size() <= kMaxHead) {
+                    Count(waiting);
+                    return Outcome::Waits;
+                }
+                return Refuse(socket, {400, fmt::format("the head is longer than {} KiB", kMaxHead >> 10)});
+            }
+            if (const std::optional<Outcome> ended = BeginBody(socket, waiting, end)) {
+                return *ended;
+            }
+        } else if (waiting.form != nullptr) {
+            waiting.form->Feed(piece);
         }
+        if (waiting.received.size() >= waiting.length) {
+            return HandOn(socket, true);
+        }
+        if (waiting.form != nullptr && waiting.form->IsDone()) {
+            return HandOn(socket, false);
+        }
+        Count(waiting);
+        return Outcome::Waits;
+    }
+
+    /// Reads the head that ends at `end`; what became of the connection if it was refused or closed.
+    std::optional<Outcome> BeginBody(int socket, Waiting& waiting, std::size_t end) {
+        std::variant<RequestHead, Refused> read =
+            ReadRequestHead(std::string_view(waiting.received).substr(0, end + 2));
+        if (Refused* refused = std::get_if<Refused>(&read)) {
+            return Refuse(socket, std::move(*refused));
+        }
+        const RequestHead& head = std::get<RequestHead>(read);
+        if (head.expectLine) {
+            // The client waits to be asked for the body, which the gate is to hold: it asks at once, and the line goes
+            // so that the HTTP library does not ask again.
+            if (send(socket, kContinue.data(), kContinue.size(), MSG_NOSIGNAL) != std::ssize(kContinue)) {
+                Drop(socket);
+                return Outcome::Closed;
+            }
+            waiting.received.erase(head.expectLine->first, head.expectLine->second);
+            end -= head.expectLine->second;
+        }
+        waiting.headEnd = end;
+        waiting.length = end + kHeadEnd.size() + head.bodyLength;
+        if (head.isUpload) {
+            waiting.form = std::make_unique<FormStart>(head.contentType);
+            waiting.form->Feed(std::string_view(waiting.received).substr(end + kHeadEnd.size()));
+        }
+        return std::nullopt;
+    }
+
+    Outcome HandOn(int socket, bool whole) {
+        const auto found = m_Waiting.find(socket);
+        Waiting& waiting = found->second;
+        Arrival arrival{.socket = socket, .received = std::move(waiting.received), .whole = whole};
+        if (!whole && waiting.form != nullptr && waiting.form->HasFile()) {
+            arrival.upload = FormFields{.key = waiting.form->Key(), .token = waiting.form->Token()};
+        }
+        RenameRanges(arrival.received, waiting.headEnd);
+        Forget(found);
         m_Handler(std::move(arrival));
+        return Outcome::HandedOn;
+    }
+
+    /// Hands on the refusal alone: nothing of the request is to be read.
+    Outcome Refuse(int socket, Refused refused) {
+        Forget(m_Waiting.find(socket));
+        m_Handler(Arrival{.socket = socket, .whole = true, .refused = std::move(refused)});
+        return Outcome::HandedOn;
+    }
+
+    void Forget(std::unordered_map<int, Waiting>::iterator found) {
+        m_Held -= found->second.held;
+        m_Poll.Forget(found->first);
+        m_Waiting.erase(found);
     }
 
     void Drop(int socket) {
-        m_Waiting.erase(socket);
+        const auto found = m_Waiting.find(socket);
+        m_Held -= found->second.held;
+        m_Waiting.erase(found);
         ::close(socket); // Which also takes it out of the epoll set.
+    }
+
+    void Count(Waiting& waiting) {
+        const std::size_t held =
+            waiting.received.capacity() + (waiting.form != nullptr ? waiting.form->Held() : std::size_t{0});
+        m_Held += held - waiting.held;
+        waiting.held = held;
+        m_Peak = std::max(m_Peak, m_Held);
+    }
+
+    [[nodiscard]] bool IsWaiting(int socket, std::uint64_t serial) const {
+        const auto found = m_Waiting.find(socket);
+        return found != m_Waiting.end() && found->second.serial == serial;
     }
 
     /// The deadline at the front, once those of connections handed on or dropped are gone.
     const Deadline* Oldest() {
         while (!m_Deadlines.empty()) {
             const Deadline& front = m_Deadlines.front();
-            const auto found = m_Waiting.find(front.socket);
-            if (found != m_Waiting.end() && found->second.serial == front.serial) {
+            if (IsWaiting(front.socket, front.serial)) {
                 return &front;
             }
             m_Deadlines.pop_front();
@@ -240,6 +308,23 @@ private:
         return true;
     }
 
+    /// Closes the connection that has waited longest, unless its request has come whole since it was last read: that
+    /// is handed on, and the next oldest is looked at. False if none was closed.
+    bool MakeRoom() {
+        while (const Deadline* oldest = Oldest()) {
+            const int socket = oldest->socket;
+            const std::uint64_t serial = oldest->serial;
+            if (Read(socket) == Outcome::Closed) {
+                return true;
+            }
+            if (IsWaiting(socket, serial)) {
+                Drop(socket);
+                return true;
+            }
+        }
+        return false;
+    }
+
     void Expire() {
         const auto now = Clock::now();
         for (const Deadline* oldest = Oldest(); oldest != nullptr && oldest->at <= now; oldest = Oldest()) {
@@ -247,6 +332,14 @@ private:
         }
         if (m_Resting && now >= m_RestEnd) {
             m_Resting = !Watch(m_Listening);
+        }
+    }
+
+    /// Gives back to the system what the allocator keeps of the memory that the gate no longer holds.
+    void Trim() {
+        if (m_Peak >= m_Held + kTrimStep) {
+            malloc_trim(0);
+            m_Peak = m_Held;
         }
     }
 
@@ -277,6 +370,9 @@ private:
     /// In the order of accepting, which is the order of the deadlines; stale ones are skipped.
     std::deque<Deadline> m_Deadlines;
     std::uint64_t m_Serial = 0;
+    /// Bytes that the waiting connections hold, in all, and the most since the allocator last gave memory back.
+    std::size_t m_Held = 0;
+    std::size_t m_Peak = 0;
     bool m_Resting = false;
     Clock::time_point m_RestEnd;
 };

@@ -1,31 +1,41 @@
 #pragma once
 
 #include "tools/service/Patience.h"
+#include "tools/service/RequestHead.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
 namespace Service {
 
-/// A connection whose request's head has come, with what of it has been read.
+/// The fields of an upload form that came before its file.
+struct FormFields {
+    std::string key;
+    std::string token;
+};
+
+/// A connection whose request's head has come, with what of it has been read, or its refusal.
 struct Arrival {
     int socket = -1; ///< Non-blocking; whoever takes the arrival closes it.
     /// The head, with any "Range" header renamed kSentRange for the handlers to read, and what came after it.
     std::string received;
     /// Whether `received` holds the whole request, so that serving it waits for nothing from the client. Otherwise a
-    /// body larger than the gate holds is still to come.
+    /// body larger than the gate holds is still to come: an upload's.
     bool whole = false;
+    /// For an upload that is not whole and whose file has begun, its key and token.
+    std::optional<FormFields> upload;
+    /// Set if the head alone refuses the request: the reply, ReplyTo(*refused), is all there is to send.
+    std::optional<Refused> refused;
 };
 
-/// The header that a request's "Range" is renamed to: the HTTP library would refuse one that cannot be parsed, which
-/// HTTP says to ignore.
-inline constexpr const char* kSentRange = "X-Sent-Range";
-
 /// Accepts connections and reads their heads, on one thread of its own, and hands on each connection once its head
-/// and any small body have come, so that connections that send nothing never hold a worker. A connection that has not
-/// sent them within `Patience::head` of its accept is closed; so is the oldest waiting one when the gate is full or out
-/// of descriptors, to let a new one in.
+/// and any small body have come, so that connections that send nothing never hold a worker. An upload is held until its
+/// form's key and token have come, with at most kMaxBeforeFile of it. A connection that has not sent that much within
+/// `Patience::head` of its accept is closed; so is the one that has waited longest when the gate holds
+/// `Patience::waiting` connections or `Patience::held` bytes, or is out of descriptors, to let a new one in, but never
+/// one whose request has come whole.
 class Gate {
 public:
     using Handler = std::function<void(Arrival)>;

@@ -26,6 +26,8 @@ public:
     bool Feed(std::string_view bytes);
     /// Whether the closing boundary has come.
     [[nodiscard]] bool IsComplete() const { return m_State == State::Done; }
+    /// Bytes of memory that it holds beyond itself.
+    [[nodiscard]] std::size_t Held() const { return m_Delimiter.capacity() + m_Pending.capacity(); }
 
 private:
     enum class State { Preamble, AfterBoundary, Head, Body, Done };

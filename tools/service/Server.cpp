@@ -8,6 +8,7 @@
 #include "tools/service/Gate.h"
 #include "tools/service/Ranges.h"
 #include "tools/service/Sender.h"
+#include "tools/service/Signing.h"
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -17,7 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <charconv>
+#include <ctime>
 #include <deque>
 #include <fstream>
 
@@ -31,8 +32,6 @@ using httplib::Response;
 constexpr std::size_t kRequestWorkers = 64;
 /// Workers for requests whose body is still to come, uploads above all, so that those never hold up the rest.
 constexpr std::size_t kBodyWorkers = 64;
-constexpr std::size_t kMaxBody = std::size_t{512} << 20;
-constexpr std::size_t kMaxCallBody = std::size_t{64} << 10;
 constexpr std::size_t kBlock = std::size_t{256} << 10;
 constexpr std::size_t kLogLength = 10'000;
 constexpr std::size_t kSurplus = 1000;
@@ -71,9 +70,10 @@ class Http final : public httplib::Server {
 public:
     [[nodiscard]] socket_t Listening() const { return svr_sock_; }
 
-    /// Takes one request from the connection, and hands the reply to the sender, which closes the connection.
-    void Serve(Arrival arrival, const Patience& patience, int stopping, Sender& sender) {
-        ClientStream stream(arrival.socket, std::move(arrival.received), !arrival.whole, patience, stopping);
+    /// Takes one request from the connection, and hands the reply to the sender, which closes the connection. Unless
+    /// `mayWait`, what arrived is all that is read.
+    void Serve(Arrival arrival, bool mayWait, const Patience& patience, int stopping, Sender& sender) {
+        ClientStream stream(arrival.socket, std::move(arrival.received), mayWait, patience, stopping);
         t_Serving = &stream;
         bool closed = false;
         process_request(stream, true, closed, nullptr);
@@ -94,14 +94,6 @@ void Answer(const Request& request, Response& response, int status, const std::s
     Editable(request).ranges.clear();
     response.status = status;
     response.set_content(text, type);
-}
-
-/// The length that the head gives, or 0.
-std::uint64_t DeclaredLength(const Request& request) {
-    const std::string text = request.get_header_value("Content-Length");
-    std::uint64_t length = 0;
-    std::from_chars(text.data(), text.data() + text.size(), length);
-    return length;
 }
 
 /// Whether the fault puts something else in place of the whole reply.
@@ -166,6 +158,7 @@ public:
         listen(m_Http.Listening(), SOMAXCONN);
         fcntl(m_Http.Listening(), F_SETFL, fcntl(m_Http.Listening(), F_GETFL) | O_NONBLOCK);
         m_Patience = options.patience;
+        m_PublisherKey = options.publisherKey;
         m_Stopping = eventfd(0, EFD_CLOEXEC);
         if (m_Stopping < 0) {
             throw Base::Error("The service cannot start: out of descriptors");
@@ -175,13 +168,7 @@ public:
             // Last, as the pools' threads must be stopped by hand, which a throwing constructor would not do.
             m_RequestWorkers.emplace(kRequestWorkers);
             m_BodyWorkers.emplace(kBodyWorkers);
-            m_Gate.emplace(m_Http.Listening(), m_Patience, [this](Arrival arrival) {
-                // A worker that serves a whole request waits for no client; one that reads a body may, within limits.
-                httplib::ThreadPool& workers = arrival.whole ? *m_RequestWorkers : *m_BodyWorkers;
-                workers.enqueue([this, arrival = std::move(arrival)]() mutable {
-                    m_Http.Serve(std::move(arrival), m_Patience, m_Stopping, *m_Sender);
-                });
-            });
+            m_Gate.emplace(m_Http.Listening(), m_Patience, [this](Arrival arrival) { Dispatch(std::move(arrival)); });
         } catch (...) {
             for (std::optional<httplib::ThreadPool>* workers : {&m_RequestWorkers, &m_BodyWorkers}) {
                 if (workers->has_value()) {
@@ -212,6 +199,23 @@ public:
     }
 
 private:
+    /// On the gate's thread: waits for nothing.
+    void Dispatch(Arrival arrival) {
+        if (arrival.refused) {
+            m_Sender->Send({.socket = arrival.socket, .bytes = ReplyTo(*arrival.refused)});
+            return;
+        }
+        // A worker that serves a whole request waits for no client; one that reads an upload's file may, within
+        // limits, once the form has shown a token that is good for its key. Any other form is refused from what came.
+        const bool mayWait =
+            !arrival.whole && arrival.upload && !m_PublisherKey.empty() &&
+            IsValidUploadToken(arrival.upload->token, arrival.upload->key, std::time(nullptr), m_PublisherKey);
+        httplib::ThreadPool& workers = mayWait ? *m_BodyWorkers : *m_RequestWorkers;
+        workers.enqueue([this, mayWait, arrival = std::move(arrival)]() mutable {
+            m_Http.Serve(std::move(arrival), mayWait, m_Patience, m_Stopping, *m_Sender);
+        });
+    }
+
     void Configure() {
         m_Http.set_tcp_nodelay(true);
         m_Http.set_socket_options([](socket_t socket) {
@@ -232,13 +236,8 @@ private:
 
     void Post(const Request& request, Response& response, const httplib::ContentReader& read) {
         const bool isUpload = request.path == Api::kUploadPath;
-        const std::size_t limit = isUpload ? kMaxBody : kMaxCallBody;
-        // Refused before a byte of the body is taken.
-        if (DeclaredLength(request) > limit) {
-            Note(request, "");
-            Answer(request, response, 413, R"({"error":"the body is too large"})", kJson);
-            return;
-        }
+        // A larger declared body was refused by the gate.
+        const std::size_t limit = isUpload ? kMaxUploadBody : kMaxCallBody;
         std::size_t length = 0;
         const Api::BodyReader reader = [&read, &length, limit](const std::function<bool(std::string_view)>& take) {
             return read([&](const char* data, std::size_t size) {
@@ -388,6 +387,7 @@ private:
     std::deque<LoggedRequest> m_Log;
     Http m_Http;
     Patience m_Patience;
+    std::string m_PublisherKey;
     /// Readable once the service stops.
     int m_Stopping = -1;
     std::optional<Sender> m_Sender;
