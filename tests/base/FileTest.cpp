@@ -59,8 +59,8 @@ TEST(File, APipeIsReadInOrderUntilItsWriterCloses) {
             }
             if (written <= 0) {
                 // The reader then meets the end of the pipe early, and fails on what it lacks.
-                ADD_FAILURE() << "The pipe took none of the last " << rest.size() << " bytes: "
-                              << (written < 0 ? std::generic_category().message(errno) : "write gave 0");
+                ADD_FAILURE() << "The pipe took none of the last " << rest.size()
+                              << " bytes: " << (written < 0 ? std::generic_category().message(errno) : "write gave 0");
                 break;
             }
             rest.remove_prefix(static_cast<std::size_t>(written));
