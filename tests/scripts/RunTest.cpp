@@ -32,6 +32,7 @@ TEST(RunScript, WithNoDisplayRefusesInTheAppsWordsBeforeItBuilds) {
     ASSERT_THAT(app.output, testing::HasSubstr("There is no display"));
 
     const std::string script = (Testing::SourceFolder() / "scripts/run").string();
+    // What follows --config names a file, even one that looks like --help, which alone would need no display.
     for (const char* flags : {"", "--size 800x600 --scene Release", "--config --help"}) {
         const Outcome outcome = RunWithNoDisplay(folder, script + " " + flags);
         EXPECT_EQ(outcome.status, 1) << flags;
