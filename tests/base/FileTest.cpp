@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -48,10 +50,20 @@ TEST(File, APipeIsReadInOrderUntilItsWriterCloses) {
     for (int i = 0; i < 50'000; ++i) {
         sent += std::to_string(i) + ','; // Several times what the pipe holds at once.
     }
-    std::thread writer([&] {
+    // Joined however the reader ends: a reader that throws waits for the writer instead of ending the program.
+    std::jthread writer([&] {
         for (std::string_view rest = sent; !rest.empty();) {
-            rest.remove_prefix(
-                static_cast<std::size_t>(std::max<ssize_t>(0, write(ends[1], rest.data(), rest.size()))));
+            const ssize_t written = write(ends[1], rest.data(), rest.size());
+            if (written < 0 && errno == EINTR) {
+                continue;
+            }
+            if (written <= 0) {
+                // The reader then meets the end of the pipe early, and fails on what it lacks.
+                ADD_FAILURE() << "The pipe took none of the last " << rest.size()
+                              << " bytes: " << (written < 0 ? std::generic_category().message(errno) : "write gave 0");
+                break;
+            }
+            rest.remove_prefix(static_cast<std::size_t>(written));
         }
         close(ends[1]);
     });

@@ -37,9 +37,10 @@ void CShareCaptureManager::InitShareCaptureWidget(std::string_view name, std::op
 
     std::shared_ptr<Engine::Texture> poster;
     {
-        // The sheet is flat and square to the camera, with its edges on whole pixels, so smoothing edges changed 39 of
-        // its two million pixels by one step in 255. The eight samples asked for were four on the software renderer,
-        // its most, and cost four times the poster's memory for their colours and as much again for their depth.
+        // One sample a pixel. The sheet is flat and square to the camera, with its edges on whole pixels, so smoothing
+        // edges would change 39 of its two million pixels by one step in 255. The software renderer takes four samples
+        // at most, and four would cost four times the poster's memory for their colours and as much again for their
+        // depth.
         constexpr int kSamples = 1;
         Engine::RenderTarget target(static_cast<int>(m_PixelSize.x), static_cast<int>(m_PixelSize.y), kSamples);
         m_TargetCamera->Render(target);

@@ -37,9 +37,9 @@ constexpr Battle kBattles[] = {{"Battle1001", "XinXu"},
 /// Seconds of a level envelope's step.
 constexpr double kWindow = 0.05;
 
-/// The most that a bed's level envelope may correlate with itself at any lag up to half the ambience's loop, once it
-/// has first fallen to nothing. Noise that never repeats stays near 0.15; a bed whose pattern comes round again within
-/// that time reaches 0.7 or more.
+/// The most that a bed's level envelope may correlate with itself at any lag shorter than the ambience's loop, once it
+/// has first fallen to nothing. The beds, which do not repeat within it, reach 0.05 to 0.24; a bed whose pattern comes
+/// round again sooner reaches 0.7 or more, and one that loops sooner reaches 1.
 constexpr double kRecurrence = 0.25;
 
 class AmbienceTest : public Testing::EngineTest, public testing::WithParamInterface<Battle> {
@@ -128,31 +128,42 @@ std::pair<double, double> SeamAndUsual(const std::vector<double>& steps, double 
     return {atSeam, others[others.size() * 99 / 100]};
 }
 
-/// The highest correlation of the level envelope with itself once it has first fallen to nothing, and its lag in
-/// seconds: a pulse that comes again and again shows as a second hill.
-std::pair<double, double> Recurrence(std::vector<double> levels, double longestLag) {
+/// The highest correlation of the level envelope with itself at a lag shorter than `loop`, that lag in seconds, and the
+/// lag at which the correlation first falls to nothing: a pulse that comes round sooner than `loop` shows as a second
+/// hill. The hill at lag 0 is passed over, and so is the foot of the one at `loop` itself, which is as wide.
+struct Repeat {
+    double correlation = -1;
+    double lag = 0;
+    double fallen = 0;
+};
+
+Repeat Recurrence(std::vector<double> levels, double loop) {
     const double mean = Mean(levels);
     for (double& level : levels) {
         level -= mean;
     }
-    const auto lags = static_cast<std::size_t>(longestLag / kWindow);
-    double highest = -1;
-    double when = 0;
-    bool fallen = false;
-    for (std::size_t lag = 1; lag < lags; ++lag) {
+    const auto correlation = [&](std::size_t lag) {
         double product = 0;
         double power = 0;
         for (std::size_t i = 0; i + lag < levels.size(); ++i) {
             product += levels[i] * levels[i + lag];
             power += levels[i] * levels[i];
         }
-        fallen |= product <= 0;
-        if (fallen && product / power > highest) {
-            highest = product / power;
-            when = double(lag) * kWindow;
+        return product / power;
+    };
+    const auto lags = static_cast<std::size_t>(loop / kWindow);
+    std::size_t fallen = 1;
+    while (fallen < lags && correlation(fallen) > 0) {
+        ++fallen;
+    }
+    Repeat highest{.fallen = double(fallen) * kWindow};
+    for (std::size_t lag = fallen; lag + fallen < lags; ++lag) {
+        if (const double value = correlation(lag); value > highest.correlation) {
+            highest.correlation = value;
+            highest.lag = double(lag) * kWindow;
         }
     }
-    return {highest, when};
+    return highest;
 }
 
 TEST_P(AmbienceTest, SitsNearTheNarrationAndLoopsWithoutASeam) {
@@ -184,12 +195,13 @@ TEST_P(AmbienceTest, SitsNearTheNarrationAndLoopsWithoutASeam) {
     const auto [pitchSeam, pitchUsual] = SeamAndUsual(Steps(brightness, 20), loop, start);
     EXPECT_LE(levelSeam, levelUsual) << "dB of level across the loop point";
     EXPECT_LE(pitchSeam, pitchUsual) << "dB of brightness across the loop point";
-    const auto [recurrence, lag] = Recurrence(levels, loop / 2);
-    EXPECT_LT(recurrence, kRecurrence) << "of the envelope's correlation at a repeat shorter than the loop";
+    const Repeat repeat = Recurrence(levels, loop);
+    EXPECT_LT(repeat.correlation, kRecurrence) << "of the envelope's correlation at a repeat shorter than the loop";
 
     std::cout << GetParam().scene << ": " << loop << " s loop, " << level << " dB against the narration; across the "
               << "seam " << levelSeam << " dB of level (elsewhere 99% below " << levelUsual << "), " << pitchSeam
-              << " dB of brightness (" << pitchUsual << "); recurrence " << recurrence << " at " << lag << " s\n";
+              << " dB of brightness (" << pitchUsual << "); recurrence " << repeat.correlation << " at " << repeat.lag
+              << " s, from " << repeat.fallen << " s\n";
 
     // Each other bed that loops in the scene, such as a camp fire's, heard alone as by a visitor standing at it: it
     // must not come round again any sooner than the ambience does.
@@ -204,12 +216,13 @@ TEST_P(AmbienceTest, SitsNearTheNarrationAndLoopsWithoutASeam) {
         }
         bed->SetSpatialBlend(0);
         bed->Play();
-        const auto [alone, when] = Recurrence(Levels(Listen(2 * loop + 1), sample), loop / 2);
+        const Repeat alone = Recurrence(Levels(Listen(2 * loop + 1), sample), loop);
         bed->Stop();
-        EXPECT_LT(alone, kRecurrence) << "of the envelope's correlation of " << bed->Clip()->AssetName()
-                                      << " at a repeat shorter than half the ambience's loop";
+        EXPECT_LT(alone.correlation, kRecurrence) << "of the envelope's correlation of " << bed->Clip()->AssetName()
+                                                  << " at a repeat shorter than the ambience's loop";
         std::cout << "  " << bed->Clip()->AssetName() << " alone, " << bed->Clip()->ExactLength()
-                  << " s loop: recurrence " << alone << " at " << when << " s\n";
+                  << " s loop: recurrence " << alone.correlation << " at " << alone.lag << " s, from " << alone.fallen
+                  << " s\n";
     }
 }
 

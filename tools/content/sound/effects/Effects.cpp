@@ -82,9 +82,10 @@ Samples Polish() {
 }
 
 /// Wood burning, and its crackles at random times. A camp fire is heard from close by for as long as a visitor stays,
-/// so its loop is as long as a scene's ambience: a short one lets the pattern of its crackles be heard coming round.
+/// so its loop is as long as the shortest of the battles' ambiences, `Night`: a shorter one lets the pattern of its
+/// crackles be heard coming round before the ambience does.
 Samples Fire() {
-    constexpr double kLength = 31;
+    constexpr double kLength = 34;
     Chance chance(3);
     Samples samples = Hiss(kLength + kSeam, Steady(130), 0.7, Wander(kLength, 5, 0.5, 1, chance), chance);
     MixInto(samples, Hiss(kLength + kSeam, Steady(1100), 0.4, Wander(kLength, 9, 0.05, 0.25, chance), chance), 0);
