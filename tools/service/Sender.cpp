@@ -33,8 +33,10 @@ constexpr auto kLook = std::chrono::milliseconds(200);
 constexpr int kUnsent = 128 << 10;
 /// The slowest reader, in bytes a second, that still gets its reply whole.
 constexpr std::size_t kSlowestPace = std::size_t{8} << 10;
-/// The most that a client's system is trusted to hold unread for it: twice a common receive buffer.
-constexpr std::size_t kMostHeld = std::size_t{256} << 10;
+/// The most that a client's system is trusted to hold unread for it: a little more than the largest receive buffer that
+/// a common system grows for a connection (6 MiB on Linux). A client that takes nothing holds its connection at most
+/// that long at the slowest pace, 17 minutes, and only once its system has taken so much.
+constexpr std::size_t kMostHeld = std::size_t{8} << 20;
 
 void CloseFile(Outgoing& reply) {
     if (reply.file >= 0) {
@@ -73,7 +75,8 @@ std::optional<std::size_t> Unacknowledged(int socket) {
 /// When a client that takes nothing more of its reply is cut off. The client's system takes a reply ahead of the
 /// client, into its receive buffer, and acknowledges more only once the client has read much of that: over loopback,
 /// whose segments are of 64 KiB, a client that reads 8 KiB a second through a receive buffer of 128 KiB is heard from
-/// every 8 to 16 seconds. So a client may take nothing for `idle` beyond the time that a reader at the slowest pace
+/// every 8 to 16 seconds, and one whose system has grown its buffer to 2 MiB, reading 20 KiB a second, 78 seconds
+/// apart. So a client may take nothing for `idle` beyond the time that a reader at the slowest pace
 /// would need to read all that its system has taken, counting no more than `kMostHeld` as held unread.
 class Uptake {
 public:

@@ -25,7 +25,7 @@ struct Outgoing {
 /// Writes replies on one thread of its own, without waiting for any one client, and then closes their connections.
 /// What counts is what the client takes, as its system acknowledges it: a client that takes 8 KiB a second or more gets
 /// its reply whole, one that takes nothing for `Patience::idle` beyond the time such a reader needs for what its system
-/// holds unread (at most 256 KiB) is cut off, and none of them holds a worker.
+/// holds unread (at most 8 MiB) is cut off, and none of them holds a worker.
 class Sender {
 public:
     /// Throws if the system has no room for the sender.
