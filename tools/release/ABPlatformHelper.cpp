@@ -96,8 +96,6 @@ void ABPlatformHelper::ShowComparison() {
 void ABPlatformHelper::Show(const std::string& summary, std::string_view detailLabel, bool canUpload) {
     text_UpdateCount->SetText(summary);
     RequireInside<UI::Text>(Owner(), kDetailButton)->SetText(detailLabel);
-    // A full upload has nothing to compare or fetch: no button stands there empty.
-    Owner().Require(kDetailButton).SetActive(!detailLabel.empty());
     toggle_Platform->SetInteractable(canUpload);
 }
 
