@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <iterator>
 #include <optional>
 #include <thread>
 
@@ -28,6 +29,12 @@ Options OptionsIn(const Testing::TempFolder& folder, Patience patience = {}) {
 /// A form whose token is good for its key for an hour.
 UploadForm GoodForm(std::string_view key) {
     return {MakeUploadToken(key, std::time(nullptr) + 3600, kPublisherKey), std::string(key)};
+}
+
+/// How many descriptors this process has open.
+std::size_t OpenDescriptors() {
+    const auto entries = std::filesystem::directory_iterator("/proc/self/fd");
+    return static_cast<std::size_t>(std::distance(std::filesystem::begin(entries), std::filesystem::end(entries)));
 }
 
 /// The highest descriptor that this process has open.
@@ -74,10 +81,26 @@ public:
     [[nodiscard]] const std::string& Address() const { return m_Address; }
 
 private:
+    /// Serves a request before the descriptors run out, and waits until its connection is closed, so that what serving
+    /// does only the first time is not what finds none: the undefined-behaviour checker opens a pipe when it first
+    /// looks at a type.
+    static void ServeOnce(const Server& server) {
+        const std::size_t open = OpenDescriptors();
+        {
+            RawClient warm(server.Address());
+            warm.Send("GET /files/digits HTTP/1.1\r\nHost: here\r\n\r\n");
+            warm.Receive(20s);
+        }
+        for (const auto end = Clock::now() + 20s; OpenDescriptors() > open && Clock::now() < end;) {
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+
     [[noreturn]] static void RunChild(const Options& options, int spare, int address, int stop) {
         try {
             Server server(options);
             server.Put("digits", "0123456789");
+            ServeOnce(server);
             // Every descriptor below the limit but `spare` is taken.
             const int highest = HighestDescriptor();
             const rlimit limit{.rlim_cur = static_cast<rlim_t>(highest + 1 + spare),
@@ -95,6 +118,9 @@ private:
             [[maybe_unused]] const ssize_t written = write(address, server.Address().data(), server.Address().size());
             char byte = 0;
             [[maybe_unused]] const ssize_t ended = read(stop, &byte, 1); // Until the test closes its end.
+            for (const int taken : filler) { // So that the service stops with descriptors to spare, as it started.
+                close(taken);
+            }
         } catch (...) {
             _exit(1);
         }
