@@ -162,6 +162,13 @@ def closed_each(clients, starts):
     return times
 
 
+def report_closed(label, clients, starts):
+    """Prints when the service closed each client, from its own start, as `closed_each` finds, and lets go of them."""
+    print(f"{label}, from each one's connect: {spread(closed_each(clients, starts))}")
+    for client in clients:
+        client.close()
+
+
 def spread(times):
     known = [t for t in times if t is not None]
     if not known:
@@ -204,10 +211,7 @@ def uploads(service, count=64, sent=2 * MiB):
     wait, status = timed_get(service)
     print(f"uploads: with {count} uploads that sent {sent // MiB} MiB and then nothing, GET /web/index.html answered "
           f"in {wait:.2f} s ({status})")
-    times = closed_each(clients, starts)
-    print(f"uploads: each held its connection, from its connect: {spread(times)}")
-    for client in clients:
-        client.close()
+    report_closed("uploads: each held its connection", clients, starts)
 
 
 def _send_quietly(client, data):
@@ -359,10 +363,7 @@ def silent_uploads(service, count):
     status = reply.split(b"\r\n", 1)[0].decode(errors="replace") or "no reply"
     print(f"silent-uploads: behind {count} upload heads that send nothing more, a 1 MiB upload with a good token was "
           f"answered in {time.monotonic() - start:.1f} s ({status})")
-    times = closed_each(clients, starts)
-    print(f"silent-uploads: the silent heads closed, from each one's connect: {spread(times)}")
-    for client in clients:
-        client.close()
+    report_closed("silent-uploads: the silent heads closed", clients, starts)
 
 
 def silent_uploads_1000(service):
