@@ -8,8 +8,8 @@ scratch folder, once for each row, sends it the row's uploads, and prints a line
 
 `start` is its resident memory once it is ready, `peak` the most it ever held (VmHWM) and `after` what it still holds
 a second after the last reply (VmRSS), all from /proc. The rows: one and three keyless forms; one token used twice;
-one and eight PUTs of 300 MiB; 16,000 connections that each send a 64 KiB body one byte short; and lengths that
-disagree or are no plain number. Traffic goes to 127.0.0.1 only; each row sends at most 8 x 300 MiB and gives up
+one and eight PUTs of 300 MiB; 16,000 connections that each send a 64 KiB body one byte short, and 16,000 that each
+send 16,300 bytes of a head that never ends; and lengths that disagree or are no plain number. Traffic goes to 127.0.0.1 only; each row sends at most 8 x 300 MiB and gives up
 after two minutes. docs/service.md quotes its figures.
 """
 
@@ -153,15 +153,14 @@ def put(port, length=300 * 1024 * 1024):
     return reply.split(" ", 1)[0]
 
 
-def held_bodies(port, count=16000, body=64 * 1024):
-    """`count` connections that each send a call's head and its body but one byte, then wait: how many the service
-    closed before the client let go."""
+def held(port, sent, count=16000):
+    """`count` connections that each send `sent` and then wait: how many the service closed before the clients let
+    go."""
     clients = []
-    head = request_head(body, "/api/version", "application/json")
     for _ in range(count):
         client = connect(port)
         try:
-            client.sendall(head + b"x" * (body - 1))
+            client.sendall(sent)
         except (BrokenPipeError, ConnectionResetError):
             pass
         clients.append(client)
@@ -177,6 +176,16 @@ def held_bodies(port, count=16000, body=64 * 1024):
             closed += 1
         client.close()
     return [f"{closed} of {count} closed by the service"]
+
+
+def held_bodies(port, body=64 * 1024):
+    """A call's head and its body but one byte, on each connection."""
+    return held(port, request_head(body, "/api/version", "application/json") + b"x" * (body - 1))
+
+
+def held_heads(port, length=16300):
+    """So much of a head that never ends, on each connection."""
+    return held(port, b"GET /web/index.html HTTP/1.1\r\nHost: bench\r\nX-Pad: " + b"a" * length)
 
 
 def lengths(port):
@@ -221,7 +230,8 @@ def three_keyless(port):
 
 
 ROWS = {"one-keyless": lambda port: [keyless_form(port)], "three-keyless": three_keyless, "token-twice": token_twice,
-        "one-put": lambda port: [put(port)], "eight-puts": eight_puts, "held-bodies": held_bodies, "lengths": lengths}
+        "one-put": lambda port: [put(port)], "eight-puts": eight_puts, "held-bodies": held_bodies,
+        "held-heads": held_heads, "lengths": lengths}
 
 
 def main():
