@@ -1,13 +1,14 @@
 #include "tools/service/Gate.h"
 
 #include "base/Error.h"
+#include "tools/service/Connections.h"
+#include "tools/service/DescriptorReserve.h"
 #include "tools/service/FormStart.h"
 #include "tools/service/Poller.h"
 
 #include <fmt/core.h>
 #include <malloc.h>
 #include <poll.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -23,9 +24,6 @@ namespace {
 
 /// How long accepting rests when the process is out of descriptors and the gate holds none to give up.
 constexpr auto kRest = std::chrono::milliseconds(100);
-/// Descriptors kept free for the workers and the sender, to open the files that they serve and store: at most an eighth
-/// of the process's limit.
-constexpr rlim_t kReserve = 256;
 constexpr std::size_t kChunk = std::size_t{16} << 10;
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
@@ -46,7 +44,7 @@ public:
     }
     ~Loop() {
         for (const auto& [socket, waiting] : m_Waiting) {
-            ::close(socket);
+            Connections::Close(socket);
         }
     }
     Loop(const Loop&) = delete;
@@ -94,10 +92,10 @@ private:
 
     void AcceptAll() {
         for (std::size_t taken = 0; taken < 256; ++taken) {
-            const int socket = accept4(m_Listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            const int socket = Connections::Accept(m_Listening);
             if (socket >= 0) {
                 // Past the reserve, the waiting connections give up descriptors as if there were none left.
-                const bool pastReserve = IsPastReserve(socket) && !MakeRoom();
+                const bool pastReserve = m_Reserve.IsPast(socket) && !MakeRoom();
                 if (m_Waiting.size() >= m_Patience.waiting) {
                     MakeRoom();
                 }
@@ -126,17 +124,6 @@ private:
         }
     }
 
-    /// Whether so few descriptors are left above this one, the newest, that the workers might find none to open a file
-    /// with. As the system gives out the lowest free descriptor, all below it are taken.
-    [[nodiscard]] static bool IsPastReserve(int socket) {
-        rlimit limit{};
-        if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
-            return false;
-        }
-        const auto reserve = std::min<rlim_t>(kReserve, limit.rlim_cur / 8);
-        return static_cast<rlim_t>(socket) + reserve >= limit.rlim_cur;
-    }
-
     [[nodiscard]] bool IsPending() const {
         pollfd listening{.fd = m_Listening, .events = POLLIN, .revents = 0};
         return poll(&listening, 1, 0) > 0;
@@ -144,7 +131,7 @@ private:
 
     void Admit(int socket) {
         if (!Watch(socket)) {
-            ::close(socket);
+            Connections::Close(socket);
             return;
         }
         const std::uint64_t serial = ++m_Serial;
@@ -270,7 +257,7 @@ private:
         const auto found = m_Waiting.find(socket);
         m_Held -= found->second.held;
         m_Waiting.erase(found);
-        ::close(socket); // Which also takes it out of the epoll set.
+        Connections::Close(socket); // Which also takes it out of the epoll set.
     }
 
     void Count(Waiting& waiting) {
@@ -373,6 +360,7 @@ private:
     /// Bytes that the waiting connections hold, in all, and the most since the allocator last gave memory back.
     std::size_t m_Held = 0;
     std::size_t m_Peak = 0;
+    DescriptorReserve m_Reserve;
     bool m_Resting = false;
     Clock::time_point m_RestEnd;
 };

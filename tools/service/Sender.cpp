@@ -1,5 +1,6 @@
 #include "tools/service/Sender.h"
 
+#include "tools/service/Connections.h"
 #include "tools/service/Poller.h"
 
 #include <linux/sockios.h>
@@ -48,9 +49,7 @@ void CloseFile(Outgoing& reply) {
 /// Closes with a reset, which tells the client at once and frees what the system holds for a client that reads
 /// nothing.
 void Abort(Outgoing& reply) {
-    const linger reset{.l_onoff = 1, .l_linger = 0};
-    setsockopt(reply.socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-    ::close(reply.socket);
+    Connections::Close(reply.socket, true);
     CloseFile(reply);
 }
 
@@ -260,7 +259,7 @@ private:
         if (cut) {
             Abort(found->second.reply);
         } else {
-            ::close(socket);
+            Connections::Close(socket);
             CloseFile(found->second.reply);
         }
         m_Connections.erase(found);

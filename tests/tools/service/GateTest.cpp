@@ -254,13 +254,16 @@ TEST(GateTest, ClosesTheConnectionThatHasWaitedLongestWhenFull) {
 
 TEST(GateTest, OutOfDescriptorsTheOldestWaitingIsClosedButNeverAWholeRequest) {
     const Testing::TempFolder folder;
-    const ServiceInChild service(OptionsIn(folder, {.head = 60s, .idle = 60s, .window = 60s}), 16);
+    // More free than the gate keeps in reserve, an eighth of the limit, with all that the test may have inherited below
+    // them, so that the gate's own connections would run the process out.
+    constexpr int kSpare = 48;
+    const ServiceInChild service(OptionsIn(folder, {.head = 60s, .idle = 60s, .window = 60s}), kSpare);
     ASSERT_THAT(service.Address(), StartsWith("http://"));
-    // Uploads that never show a token, more than the service has descriptors for, then a request that comes whole with
-    // its connection, with others still to be accepted behind it.
+    // Uploads that never show a token, several times as many as the service has descriptors for, then a request that
+    // comes whole with its connection, with others still to be accepted behind it.
     const UploadForm stopping("", "key");
     std::vector<std::unique_ptr<RawClient>> uploads;
-    for (int i = 0; i < 24; ++i) {
+    for (int i = 0; i < 4 * kSpare; ++i) {
         uploads.push_back(std::make_unique<RawClient>(service.Address()));
         uploads.back()->Send(stopping.RequestHead(100 << 20));
     }
