@@ -2,6 +2,7 @@
 
 #include "tools/service/Patience.h"
 #include "tools/service/RequestHead.h"
+#include "tools/service/Sender.h"
 
 #include <functional>
 #include <optional>
@@ -33,16 +34,19 @@ struct Arrival {
 /// Accepts connections and reads their heads, on one thread of its own, and hands on each connection once its head
 /// and any small body have come, so that connections that send nothing never hold a worker. An upload is held until its
 /// form's key and token have come, with at most kMaxBeforeFile of it. A connection that has not sent that much within
-/// `Patience::head` of its accept is closed; so is the one that has waited longest when the gate holds
-/// `Patience::waiting` connections or `Patience::held` bytes, or is out of descriptors, to let a new one in, but never
-/// one whose request has come whole.
+/// `Patience::head` of its accept is closed. The gate admits connections only while the process keeps a reserve of
+/// descriptors free, and while it and the sender together hold fewer than `Patience::waiting` connections; to let a new
+/// one in, it closes the connection, of its own and the sender's, that has made no progress for the longest, as it
+/// closes its own that has waited longest when they hold `Patience::held` bytes. It never closes a connection whose
+/// request has come whole: that is handed on. Gate.cpp states these rules in full.
 class Gate {
 public:
     using Handler = std::function<void(Arrival)>;
 
     /// Watches the listening socket, which stays the caller's, until destruction. `handler` runs on the gate's thread
-    /// and must not block. Throws if the system has no room for the gate.
-    Gate(int listening, const Patience& patience, Handler handler);
+    /// and must not block. `sender`, which writes the replies, must outlive the gate. Throws if the system has no room
+    /// for the gate.
+    Gate(int listening, const Patience& patience, Sender& sender, Handler handler);
     /// Stops at once, and closes the connections that wait.
     ~Gate();
     Gate(const Gate&) = delete;

@@ -168,7 +168,8 @@ public:
             // Last, as the pools' threads must be stopped by hand, which a throwing constructor would not do.
             m_RequestWorkers.emplace(kRequestWorkers);
             m_BodyWorkers.emplace(kBodyWorkers);
-            m_Gate.emplace(m_Http.Listening(), m_Patience, [this](Arrival arrival) { Dispatch(std::move(arrival)); });
+            m_Gate.emplace(m_Http.Listening(), m_Patience, *m_Sender,
+                           [this](Arrival arrival) { Dispatch(std::move(arrival)); });
         } catch (...) {
             for (std::optional<httplib::ThreadPool>* workers : {&m_RequestWorkers, &m_BodyWorkers}) {
                 if (workers->has_value()) {
