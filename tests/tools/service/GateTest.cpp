@@ -378,10 +378,11 @@ TEST(GateTest, ShortOfDescriptorsOrPlacesTheDownloadThatHasTakenNothingForLonges
         const ServiceInChild service(OptionsIn(folder, patience), spare);
         // Each takes the head and a few KiB of its reply, and then nothing; the first stops well before the others.
         std::vector<std::unique_ptr<RawClient>> downloads;
+        const auto end = Clock::now() + 20s;
         for (int i = 0; i < count; ++i) {
             downloads.push_back(std::make_unique<RawClient>(service.Address(), 4096));
             downloads.back()->Send(get);
-            downloads.back()->Receive(20s, "\r\n\r\n");
+            downloads.back()->Receive(std::max<Clock::duration>(end - Clock::now(), 1ms), "\r\n\r\n");
             if (i == 0) {
                 std::this_thread::sleep_for(500ms);
             }
@@ -407,7 +408,7 @@ TEST(GateTest, TheReserveIsCountedTrueOnceFilesThatWereHeldAreClosed) {
     // all: how many of them the gate keeps.
     const auto kept = [&] {
         std::vector<std::unique_ptr<RawClient>> waiting;
-        for (int i = 0; i < kSpare + 40; ++i) {
+        for (int i = 0; i < 3 * kSpare; ++i) {
             waiting.push_back(std::make_unique<RawClient>(service.Address()));
             waiting.back()->Send(partial);
         }
@@ -419,14 +420,16 @@ TEST(GateTest, TheReserveIsCountedTrueOnceFilesThatWereHeldAreClosed) {
     const auto fresh = kept();
     ASSERT_TRUE(service.AwaitDescriptors([&](std::size_t open) { return open <= idle; }));
     {
-        // Downloads that hold their files while the waiting connections bring the newest descriptor near the limit.
+        // Downloads that hold their files, with room to spare, while another connection comes.
         std::vector<std::unique_ptr<RawClient>> downloads;
         for (int i = 0; i < 40; ++i) {
             downloads.push_back(std::make_unique<RawClient>(service.Address(), 4096));
             downloads.back()->Send("GET /files/large HTTP/1.1\r\nHost: here\r\n\r\n");
             downloads.back()->Receive(20s, "\r\n\r\n");
         }
-        kept();
+        RawClient visitor(service.Address());
+        visitor.Send("GET /files/digits HTTP/1.1\r\nHost: here\r\n\r\n");
+        ASSERT_THAT(visitor.Receive(20s), StartsWith("HTTP/1.1 200"));
     }
     ASSERT_TRUE(service.AwaitDescriptors([&](std::size_t open) { return open <= idle; }));
     EXPECT_NEAR(kept(), fresh, 2) << "the files closed are still counted as taken";
