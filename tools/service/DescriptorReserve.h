@@ -8,8 +8,8 @@
 namespace Service {
 
 /// Counts the descriptors of the process, so that the connections that the gate admits leave a reserve free for the
-/// files that workers open: 256 of them, or an eighth of the process's limit if that is fewer. Connections and the files
-/// that the senders hold are counted as they open and close (Connections::Open, Sender::FilesOpen); the rest, the
+/// files that workers open: 256 of them, or an eighth of the process's limit if that is fewer. Connections and the
+/// files that the senders hold are counted as they open and close (Connections::Open, Sender::FilesOpen); the rest, the
 /// service's own and whatever else the process holds, such as a worker's file for a moment, are counted afresh by
 /// listing them, at most kRecount before any answer, and at once when a descriptor shows that more are taken than
 /// counted. Used by the gate's thread alone.

@@ -107,8 +107,9 @@ private:
     //   workers open. The gate never takes the reserve: with no room to be made it rests, and new connections wait in
     //   the system's queue. One that is accepted on a count that fell short is closed at once.
     // - Connections: those that wait here and those that the sender holds are, together, at most `Patience::waiting`.
-    // - Bytes: those that wait here hold at most `Patience::held` bytes, beyond what the last read of one added (a head,
-    //   a small body or the start of a form, a few tens of KiB at most).
+    // - Bytes: those that wait here hold at most `Patience::held` bytes, beyond what the last read of one added (a
+    //   head, a small body or the start of a form: a few tens of KiB at most). They are counted in Count, Forget and
+    //   Drop alone, and the bound is kept in KeepWithinBytes.
     // - Room for a connection is made by closing the one, of the gate's and the sender's, that has made no progress for
     //   the longest: the gate's by when it was accepted, the sender's by when its client last took something. Bytes are
     //   the gate's alone, so for them only the gate's are closed, the one accepted first.

@@ -228,8 +228,8 @@ private:
             setsockopt(socket, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &kUnsent, sizeof kUnsent);
             const auto now = Clock::now();
             const std::uint64_t order = ++m_TakenIn;
-            m_Connections.try_emplace(socket, std::move(reply), Unacknowledged(socket).value_or(0),
-                                      Uptake(now, m_Idle), now, order);
+            m_Connections.try_emplace(socket, std::move(reply), Unacknowledged(socket).value_or(0), Uptake(now, m_Idle),
+                                      now, order);
             m_ByProgress.emplace(std::pair(now, order), socket);
             PublishStalest();
             if (!m_NextLook) {
@@ -327,8 +327,7 @@ private:
     }
 
     void PublishStalest() {
-        m_Stalest.store(m_ByProgress.empty() ? kNoneHeld
-                                             : m_ByProgress.begin()->first.first.time_since_epoch().count(),
+        m_Stalest.store(m_ByProgress.empty() ? kNoneHeld : m_ByProgress.begin()->first.first.time_since_epoch().count(),
                         std::memory_order_relaxed);
     }
 
@@ -398,7 +397,7 @@ private:
     std::optional<Clock::time_point> m_GiveUpBefore;
     std::optional<bool> m_GivenUp;
     std::condition_variable m_Answered;
-    /// Written by the sender's thread, read by any.
+    /// Kept by the sender for the gate, which reads them on its own thread.
     std::atomic<std::size_t> m_Held{0};
     std::atomic<Clock::rep> m_Stalest{kNoneHeld};
     std::unordered_map<int, Connection> m_Connections;

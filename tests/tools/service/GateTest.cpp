@@ -1,8 +1,9 @@
+#include "tools/service/Gate.h"
+
 #include "base/File.h"
 #include "tests/support/Folders.h"
 #include "tests/tools/service/Clients.h"
 #include "tools/service/Connections.h"
-#include "tools/service/Gate.h"
 #include "tools/service/Server.h"
 #include "tools/service/Signing.h"
 
@@ -415,7 +416,8 @@ TEST(GateTest, TheReserveIsCountedTrueOnceFilesThatWereHeldAreClosed) {
         RawClient visitor(service.Address());
         visitor.Send("GET /files/digits HTTP/1.1\r\nHost: here\r\n\r\n");
         visitor.Receive(20s);
-        return std::count_if(waiting.begin(), waiting.end(), [](const auto& client) { return client->IsOpenAndSilent(); });
+        return std::count_if(waiting.begin(), waiting.end(),
+                             [](const auto& client) { return client->IsOpenAndSilent(); });
     };
     const auto fresh = kept();
     ASSERT_TRUE(service.AwaitDescriptors([&](std::size_t open) { return open <= idle; }));
@@ -440,8 +442,7 @@ TEST(GateTest, TheReserveIsCountedTrueOnceFilesThatWereHeldAreClosed) {
 class HeldGate {
 public:
     explicit HeldGate(const Patience& patience)
-        : m_Listening(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)),
-          m_Sender(patience) {
+        : m_Listening(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)), m_Sender(patience) {
         m_Gate.emplace(Listen(m_Listening), patience, m_Sender, [this](Arrival arrival) { Take(std::move(arrival)); });
     }
     ~HeldGate() {
@@ -489,7 +490,8 @@ public:
     [[nodiscard]] bool AwaitHandedOn(std::string_view start) {
         std::unique_lock lock(m_Mutex);
         return m_Changed.wait_for(lock, 20s, [&] {
-            return std::ranges::any_of(m_HandedOn, [&](const std::string& request) { return request.starts_with(start); });
+            return std::ranges::any_of(m_HandedOn,
+                                       [&](const std::string& request) { return request.starts_with(start); });
         });
     }
 
