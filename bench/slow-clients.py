@@ -28,6 +28,8 @@ build/packed/Streaming/Web, and prints what it measured:
   reserve    230 connections that send half a head; then 100 downloads that hold their files, with 230 such connections
              beside them; then, once the downloads have gone, 230 such connections again: how many the service keeps
              each time. Run it with --service-files 256.
+  erosion    downloads that read nothing, opened at 20 a second for 10 s: the fewest descriptors that the service had
+             free meanwhile, against its reserve of 256 or an eighth of its limit. Run it with --service-files 256.
   big-buffer one download of the largest seeded file whose client sets a 4 MiB receive buffer and reads nothing: when
              the service cuts it off (up to 20 minutes).
   chunked    a chunked POST to /api/version whose chunk-size line carries a 20 MiB extension, then sixteen such lines
@@ -519,6 +521,33 @@ def reserve(service, count=230, downloads=100):
           f"{downloads} downloads that hold their files, and {after} once those downloads have gone")
 
 
+def erosion(service, rate=20, seconds=10):
+    """Downloads that stop reading, opened at a steady rate: the fewest descriptors that the service had free."""
+    limit = resource.prlimit(service.process.pid, resource.RLIMIT_NOFILE)[0]
+    key, _ = largest_file(service)
+    request = f"GET /files/{key} HTTP/1.1\r\nHost: bench\r\n\r\n".encode()
+    clients = []
+    fewest = limit
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        began = time.monotonic()
+        for _ in range(rate // 10):
+            try:
+                client = socket.create_connection(("127.0.0.1", service.port), timeout=1)
+                client.sendall(request)
+                clients.append(client)
+            except OSError:
+                break
+        fewest = min(fewest, limit - len(os.listdir(f"/proc/{service.process.pid}/fd")))
+        time.sleep(max(0.0, began + 0.1 - time.monotonic()))
+    wait, status = timed_get(service)
+    print(f"erosion: {len(clients)} downloads that read nothing, {rate} a second for {seconds} s, beside a service of "
+          f"{limit} descriptors: at the fewest {fewest} of them free; then a GET /web/index.html answered in "
+          f"{wait:.2f} s ({status})")
+    for client in clients:
+        client.close()
+
+
 def big_buffer(service):
     """A download whose client asks for a 4 MiB receive buffer and reads nothing: when the service cuts it."""
     key, size = largest_file(service)
@@ -575,7 +604,8 @@ def chunked(service, extension=20 * MiB):
 
 SCENARIOS = {"idle": idle, "uploads": uploads, "downloads": downloads, "silent-uploads": silent_uploads_1000,
              "silent-uploads-2000": silent_uploads_2000, "head-flood": head_flood, "stopped-downloads": stopped_downloads,
-             "stopped-downloads-4mib": stopped_downloads_4mib, "reserve": reserve, "big-buffer": big_buffer,
+             "stopped-downloads-4mib": stopped_downloads_4mib, "reserve": reserve, "erosion": erosion,
+             "big-buffer": big_buffer,
              "chunked": chunked}
 
 
