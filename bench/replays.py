@@ -36,10 +36,10 @@ LIMIT = 30  # Seconds that any start, stop or reply may take.
 class Service:
     """A service over the folder, stopped on exit."""
 
-    def __init__(self, program, folder):
+    def __init__(self, program, folder, seed=ROOT / "build/packed/Latest"):
         environment = dict(os.environ, LANTERNVALE_SERVICE_KEY=APP_KEY, LANTERNVALE_PUBLISHER_KEY=PUBLISHER_KEY)
         self.process = subprocess.Popen(
-            [program, "--folder", folder, "--port", "0", "--seed", str(ROOT / "build/packed/Latest")],
+            [program, "--folder", folder, "--port", "0", "--seed", str(seed)],
             stdout=subprocess.PIPE, env=environment, text=True)
         self.address = self.process.stdout.readline().strip()
         if not self.address.startswith("http://127.0.0.1:"):

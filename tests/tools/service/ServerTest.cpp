@@ -6,6 +6,7 @@
 #include "engine/net/HttpRequest.h"
 #include "tests/support/Folders.h"
 #include "tests/tools/service/Clients.h"
+#include "tools/service/Quoted.h"
 #include "tools/service/Signing.h"
 
 #include <arpa/inet.h>
@@ -289,6 +290,98 @@ TEST_F(ServerTest, KeepsItsNoncesWholeWhenAnAdditionIsCutShort) {
     server.reset();
     folder.Write("service/nonces.txt", "a\tb\n");
     EXPECT_THROW(Restart(), Base::Error) << "starting without its nonces would take old requests again";
+}
+
+TEST_F(ServerTest, StartsOnlyWithEveryNonceThatItTook) {
+    const auto registration = [](const char* address) {
+        return Publishers({{"config_json", address}, {"platform", "Linux"}, {"program_name", "lanternvale"}});
+    };
+    const json older = registration("http://a/older");
+    ASSERT_EQ(Call("/api/register-version", older)["code"], 200);
+    ASSERT_EQ(Call("/api/register-version", registration("http://a/newer"))["code"], 200);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(Call(kTokenPath, Token())["code"], 200);
+    }
+    server.reset();
+    const std::string file = folder / "service/nonces.txt";
+    const std::string written = Base::File::ReadText(file);
+    // The heading, the older registration's line, the newer one's and the tokens'.
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < written.size(); start = written.find('\n', start) + 1) {
+        lines.push_back(written.substr(start, written.find('\n', start) - start));
+    }
+    ASSERT_EQ(lines.size(), 6) << written;
+    ASSERT_EQ(lines[1].substr(0, lines[1].find('\t')), older["nonceStr"].get<std::string>());
+    const auto joined = [](const std::vector<std::string>& parts) {
+        std::string text;
+        for (const std::string& part : parts) {
+            text += part + "\n";
+        }
+        return text;
+    };
+    // The last token's line cut short three digits into its check.
+    const std::string cutLine = lines[5].substr(0, lines[5].find('\t') + 4);
+    const std::string cut = joined({lines[0], lines[1], lines[2], lines[3], lines[4]}) + cutLine;
+    std::string bare;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        bare += lines[i].substr(0, lines[i].find('\t')) + "\n";
+    }
+    std::string changed = written;
+    changed[lines[0].size() + 2] ^= 1; // A digit of the older registration's nonce.
+
+    const struct {
+        const char* damage;
+        std::string contents;
+        /// What the refusal to start says after the file's name; empty for a file that the service starts with.
+        std::string refusal;
+        /// What it says as it starts, if anything; the file afterwards.
+        std::string said;
+        std::string after;
+    } cases[] = {
+        {"every byte NUL", std::string(written.size(), '\0'),
+         " is damaged at line 1: byte 1 is the control character \\x00"},
+        {"the newline of the older registration's line made another byte",
+         std::string(written).replace(lines[0].size() + lines[1].size() + 1, 1, "x"),
+         " is damaged at line 2: it holds two tabs, as two lines that ran together do"},
+        {"the heading's newline made another byte", std::string(written).replace(lines[0].size(), 1, "x"),
+         " is damaged at line 1: it is neither the heading 'nonce\\x09crc32' nor a nonce"},
+        {"a nonce changed", changed, " is damaged at line 2: its check"},
+        {"a NUL in a line", std::string(written).replace(lines[0].size() + 5, 1, 1, '\0'),
+         " is damaged at line 2: byte 5 is the control character \\x00"},
+        {"1 MiB with no newline appended", written + std::string(1 << 20, 'x'),
+         " is damaged at line 7: it runs on past 137 bytes, which no line does"},
+        {"the lines reordered, the older registration's last with no newline",
+         joined({lines[0], lines[2], lines[3], lines[4], lines[5]}) + lines[1], "", "",
+         joined({lines[0], lines[2], lines[3], lines[4], lines[5], lines[1]})},
+        {"the last line cut short by a crash", cut, "",
+         fmt::format("dropped the last line of {}, {}, the start of a nonce's line that a stop cut short", file,
+                     Quoted(cutLine)),
+         joined({lines[0], lines[1], lines[2], lines[3], lines[4]})},
+        {"bare nonces, as the service wrote them before their checks", bare, "", "", written},
+    };
+    for (const auto& [damage, contents, refusal, said, after] : cases) {
+        SCOPED_TRACE(damage);
+        server.reset();
+        folder.Write("service/nonces.txt", contents);
+        testing::internal::CaptureStderr();
+        if (!refusal.empty()) {
+            EXPECT_THAT([this] { Restart(); }, testing::ThrowsMessage<Base::Error>(testing::HasSubstr(file + refusal)));
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+            EXPECT_EQ(Base::File::ReadText(file), contents) << "nothing is dropped from a file that is damaged";
+            continue;
+        }
+        Restart();
+        const std::string saidNow = testing::internal::GetCapturedStderr();
+        if (said.empty()) {
+            EXPECT_EQ(saidNow, "");
+        } else {
+            EXPECT_THAT(saidNow, testing::HasSubstr(said));
+            EXPECT_EQ(std::ranges::count(saidNow, '\n'), 1) << "one line";
+        }
+        EXPECT_EQ(Base::File::ReadText(file), after);
+        EXPECT_EQ(Call("/api/register-version", older)["code"], 400);
+        EXPECT_EQ(Call("/api/version", kVersion)["data"], "http://a/newer");
+    }
 }
 
 TEST_F(ServerTest, StoresAnUploadOnlyUnderItsTokensKey) {
