@@ -1,6 +1,8 @@
 #include "app/shell/procedures/home/ForcedUpdate.h"
 #include "app/shell/procedures/home/HomeWebController.h"
+#include "app/shell/services/web/WebRequestExtension.h"
 #include "base/File.h"
+#include "base/Format.h"
 #include "base/Text.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/scene/Scenes.h"
@@ -106,23 +108,35 @@ TEST_F(StartUpTest, AnOldAppIsSentToTheStoreAndQuitsWhenThereIsNone) {
     Play("click-web #tonggu\n" + dialog);
 }
 
-TEST_F(StartUpTest, EachFailureOfTheChainIsLoggedAndTheBackKeyStillQuits) {
+TEST_F(StartUpTest, EachFailureOfTheChainOffersARestartOrAQuit) {
     using enum Service::Fault;
-    const std::tuple<std::string_view, Service::Fault, const char*> failures[] = {
-        {"/api/version", Reset, ">>>>获取版本信息地址失败:"},
-        {"/api/version", Empty, ">>>>版本信息获取失败 '服务器反馈数据为空'"},
-        {kVersionFile, ErrorPage, ">>>>下载版本信息失败:HTTP 500"},
-        {kVersionFile, Malformed, ">>>>版本信息获取失败 '"},
-        {"CloudResMap", ErrorPage, ">>>>下载云存储资源映射表失败:HTTP 500"},
-        {"CloudResMap", Malformed, ">>>>解析云存储AB包下载映射表失败 '"},
-        {"ZellFrameworkVersion", CorruptBody, "更新版本列表失败"},
+    constexpr std::string_view unreachable = "请检查网络连接是否正常";
+    constexpr std::string_view unreadable = "版本信息获取失败";
+    const std::tuple<std::string_view, Service::Fault, const char*, std::string_view> failures[] = {
+        {"/api/version", Reset, ">>>>获取版本信息地址失败:", unreachable},
+        {"/api/version", Empty, ">>>>版本信息获取失败 '服务器反馈数据为空'", unreadable},
+        {kVersionFile, ErrorPage, ">>>>下载版本信息失败:HTTP 500", unreachable},
+        {kVersionFile, Malformed, ">>>>版本信息获取失败 '", unreadable},
+        {"CloudResMap", ErrorPage, ">>>>下载云存储资源映射表失败:HTTP 500", unreachable},
+        {"CloudResMap", Malformed, ">>>>解析云存储AB包下载映射表失败 '", unreadable},
+        {"ZellFrameworkVersion", CorruptBody, "更新版本列表失败", unreadable},
     };
+    constexpr std::string_view dialog = "LoadingPanelV/Panel/DialogPanel2/bg/btns2/";
     app.visitor.AllowError("失败");
-    for (const auto& [path, fault, line] : failures) {
+    for (const auto& [path, fault, line, message] : failures) {
+        SCOPED_TRACE(line);
+        // The restart below gets as far as storing the list, which is then not fetched again.
+        Base::File::Delete(app.folder / "data/Test/ZellFrameworkVersion.dat");
         app.server.Fail(std::string(path), fault, 1);
-        Play(std::string("click-web #tonggu\nwait-log ") + line + "\nstep 1\ninclude steps/quit.drive");
+        Play(Base::Format("click-web #tonggu\nwait-log {0}\nwait-text 校验版本失败\nwait-text {1}\n"
+                          "click {2}Button_Comfirm\nwait-log Shutdown->Restart",
+                          line, message, dialog));
+        // The fault has passed, so the restarted app gets in; the back key still quits from there.
+        Play("click-web #tonggu\nwait-text 更新资源文件\ninclude steps/quit.drive");
         app.Quit();
     }
+    app.server.Fail(std::string(kVersionFile), ErrorPage, 1);
+    Play(Base::Format("click-web #tonggu\nwait-text 校验版本失败\nclick {0}Button_Cancel\nwait-exit", dialog));
 }
 
 TEST_F(StartUpTest, ARecordThatClaimsTooLargeAListIsRefusedBeforeAnythingMoreIsFetched) {
@@ -144,6 +158,36 @@ TEST_F(StartUpTest, ARecordThatClaimsTooLargeAListIsRefusedBeforeAnythingMoreIsF
             wait-log The version record gives the list of versions 1073741824 bytes compressed, where from 1 to)");
     for (const Service::LoggedRequest& request : app.server.TakeRequests()) {
         EXPECT_THAT(request.path, testing::Not(testing::AnyOf(HasSubstr("CloudResMap"), HasSubstr("ZellFramework"))));
+    }
+}
+
+TEST_F(StartUpTest, AFileOfMoreValuesThanItsBoundIsRefusedAsItIsRead) {
+    ReachSizeQuestion();
+    app.Quit();
+    const std::vector<Service::LoggedRequest> requests = app.server.TakeRequests();
+    const std::pair<std::string_view, std::size_t> cases[] = {
+        {kVersionFile, WebRequestExtension::kMaxRecordValues},
+        {"CloudResMap", WebRequestExtension::kMaxResourceMapValues}};
+    for (const auto& [file, most] : cases) {
+        SCOPED_TRACE(file);
+        const auto served = std::ranges::find_if(requests, [&](const Service::LoggedRequest& request) {
+            return request.path.find(file) != std::string::npos;
+        });
+        ASSERT_NE(served, requests.end());
+        Engine::HttpRequest fetched = Engine::HttpRequest::Get(app.server.Address() + served->path);
+        fetched.Wait();
+        const std::string original(fetched.Text());
+        // Within its bytes, but one value too many: a list of empty records.
+        std::string junk = "[{}";
+        for (std::size_t i = 1; i < most; ++i) {
+            junk += ",{}";
+        }
+        app.server.Put(served->path.substr(std::strlen("/files/")), junk + "]");
+        Play(Base::Format("allow-error 失败\nclick-web #tonggu\nwait-log JSON of more than {0} values, the most that "
+                          "are taken\nwait-text 校验版本失败",
+                          most));
+        app.Quit();
+        app.server.Put(served->path.substr(std::strlen("/files/")), original);
     }
 }
 
