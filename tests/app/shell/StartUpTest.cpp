@@ -18,6 +18,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
+using namespace std::string_view_literals;
 
 using StartUpTest = ShellTest;
 
@@ -137,6 +138,39 @@ TEST_F(StartUpTest, EachFailureOfTheChainOffersARestartOrAQuit) {
     }
     app.server.Fail(std::string(kVersionFile), ErrorPage, 1);
     Play(Base::Format("click-web #tonggu\nwait-text 校验版本失败\nclick {0}Button_Cancel\nwait-exit", dialog));
+}
+
+TEST_F(StartUpTest, AListOfVersionsThatArrivesWholeButCannotBeReadOffersARestartOrAQuit) {
+    ReachSizeQuestion();
+    app.Quit();
+    // "GFU" and a version that no reader knows, gzipped, with its lengths and checksums.
+    constexpr std::string_view list = "\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\x73\x77\x0b\x65\x06\x00\x41\xb6\x55\x0d"
+                                      "\x04\x00\x00\x00"sv;
+    const std::pair<const char*, const char*> measures[] = {{"VersionListLength", "4"},
+                                                            {"VersionListHashCode", "223721025"},
+                                                            {"VersionListCompressedLength", "24"},
+                                                            {"VersionListCompressedHashCode", "-330502257"}};
+    for (const Service::LoggedRequest& request : app.server.TakeRequests()) {
+        const std::string key = request.path.substr(std::strlen("/files/"));
+        if (request.path.find("/ZellFrameworkVersion.") != std::string::npos) {
+            app.server.Put(key, list);
+        } else if (request.path.starts_with(kVersionFile)) {
+            Engine::HttpRequest served = Engine::HttpRequest::Get(app.server.Address() + request.path);
+            served.Wait();
+            std::string record(served.Text());
+            for (const auto& [name, value] : measures) {
+                record = std::regex_replace(record, std::regex(Base::Format(R"("{0}": *-?\d+)", name)),
+                                            Base::Format(R"("{0}": {1})", name, value));
+            }
+            app.server.Put(key, record);
+        }
+    }
+    Play(R"(allow-error 反序列化回调函数的版本 '3' 不存在
+            click-web #tonggu
+            wait-log 反序列化回调函数的版本 '3' 不存在
+            wait-text 版本信息获取失败
+            click LoadingPanelV/Panel/DialogPanel2/bg/btns2/Button_Cancel
+            wait-exit)");
 }
 
 TEST_F(StartUpTest, ARecordThatClaimsTooLargeAListIsRefusedBeforeAnythingMoreIsFetched) {
