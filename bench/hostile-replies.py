@@ -24,6 +24,8 @@ line of its log that tells of a failure, cut at 240 characters, with a long run 
     list-many      the list of versions names 740,050 resources, 16.3 MB inflated and 1.9 MB compressed, and the
                    version file gives its lengths and checksums rightly
     map-and-list   list-many, and the resource map's entries followed by the 5,000,000 empty records
+    list-bomb      the list of versions inflates to 4 GiB of zeros, and the version file gives it 16 MiB inflated and
+                   its compressed length and checksum rightly
     at-the-most    as much as is taken: the map's entries followed by made-up ones, 100,000 in all and 16 MiB, and
                    a list of 99,989 resources and a group of ten of them, 100,000 entries
 
@@ -79,6 +81,7 @@ CASES = {
     "map-zeros": CHECK_FAILS,
     "list-many": CHECK_FAILS,
     "map-and-list": CHECK_FAILS,
+    "list-bomb": UPDATE_FAILS,
     "at-the-most": "allow-error 失败\nclick-web #tonggu\nwait-text 更新资源文件\nstep 1\n",
 }
 
@@ -95,6 +98,16 @@ def seven_bit(value):
         value >>= 7
     out.append(value)
     return bytes(out)
+
+
+def list_bomb():
+    """4 GiB of zeros gzipped, a few MB, and the record that claims 16 MiB inflated for it."""
+    packer = zlib.compressobj(9, zlib.DEFLATED, 31)
+    block = bytes(MIB)
+    compressed = b"".join(packer.compress(block) for _ in range(4 * 1024)) + packer.flush()
+    signed = struct.unpack("<i", struct.pack("<I", zlib.crc32(compressed)))[0]
+    return compressed, {"InternalResourceVersion": 1, "VersionListLength": 16 * MIB, "VersionListHashCode": 0,
+                        "VersionListCompressedLength": len(compressed), "VersionListCompressedHashCode": signed}
 
 
 def many_resources_list(count):
@@ -165,7 +178,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             head = b'{"code": 200, "msg": "ok", "data": '
             records = junk_list(b"{}", (MIB - len(head) - 3) // 3)
             self.whole(200, {"Content-Type": "application/json"}, head + records + b"}")
-        elif case in LIST_RESOURCES and "ZellFrameworkVersion." in path:
+        elif (case in LIST_RESOURCES or case == "list-bomb") and "ZellFrameworkVersion." in path:
             self.whole(200, {"Content-Type": "application/octet-stream"}, self.many_list()[0])
         elif case in MAP_JUNK and "CloudResMap" in path:
             item = MAP_JUNK[case]
@@ -193,15 +206,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 record = json.loads(reply)
                 record["VersionListCompressedLength"] = CLAIMED_LISTS[case]
                 reply = json.dumps(record).encode()
-            elif case in LIST_RESOURCES and is_version_file:
+            elif (case in LIST_RESOURCES or case == "list-bomb") and is_version_file:
                 record = json.loads(reply)
                 record.update(self.many_list()[1])
                 reply = json.dumps(record).encode()
             self.whole(status, headers, reply)
 
     def many_list(self):
-        if self.server.many is None or self.server.many[2] != self.server.case:
-            self.server.many = (*many_resources_list(LIST_RESOURCES[self.server.case]), self.server.case)
+        case = self.server.case
+        if self.server.many is None or self.server.many[2] != case:
+            made = list_bomb() if case == "list-bomb" else many_resources_list(LIST_RESOURCES[case])
+            self.server.many = (*made, case)
         return self.server.many
 
     def pass_on(self, body):
