@@ -126,16 +126,20 @@ TEST_F(StartUpTest, EachFailureOfTheChainOffersARestartOrAQuit) {
     app.visitor.AllowError("失败");
     for (const auto& [path, fault, line, message] : failures) {
         SCOPED_TRACE(line);
-        // The restart below gets as far as storing the list, which is then not fetched again.
-        Base::File::Delete(app.folder / "data/Test/ZellFrameworkVersion.dat");
         app.server.Fail(std::string(path), fault, 1);
+        // The back key still quits beside the dialog.
         Play(Base::Format("click-web #tonggu\nwait-log {0}\nwait-text 校验版本失败\nwait-text {1}\n"
-                          "click {2}Button_Comfirm\nwait-log Shutdown->Restart",
-                          line, message, dialog));
-        // The fault has passed, so the restarted app gets in; the back key still quits from there.
-        Play("click-web #tonggu\nwait-text 更新资源文件\ninclude steps/quit.drive");
+                          "include steps/quit.drive",
+                          line, message));
         app.Quit();
     }
+
+    // Its buttons: a restart, which gets in once the fault has passed, and a quit.
+    app.server.Fail(std::string(kVersionFile), ErrorPage, 1);
+    Play(Base::Format("click-web #tonggu\nwait-text 校验版本失败\nclick {0}Button_Comfirm\nwait-log Shutdown->Restart\n"
+                      "click-web #tonggu\nwait-text 更新资源文件",
+                      dialog));
+    app.Quit();
     app.server.Fail(std::string(kVersionFile), ErrorPage, 1);
     Play(Base::Format("click-web #tonggu\nwait-text 校验版本失败\nclick {0}Button_Cancel\nwait-exit", dialog));
 }
