@@ -18,6 +18,16 @@ line of its log that tells of a failure, cut at 240 characters, with a long run 
     header         /api/web-version answers with a 10 MiB header
     redirect       /api/web-version redirects to an address of 8 MiB
     address        /api/version gives an address of 64 MiB
+    version-values /api/version answers a record of 1 MiB whose data is a list of 349,512 empty records
+    map-records    the resource map is 5,000,000 empty records, 15 MB
+    map-zeros      the resource map is 8,300,000 zeros, 16.6 MB
+    list-many      the list of versions names 740,050 resources, 16.3 MB inflated and 1.9 MB compressed, and the
+                   version file gives its lengths and checksums rightly
+    map-and-list   list-many, and the resource map's entries followed by the 5,000,000 empty records
+    list-bomb      the list of versions inflates to 4 GiB of zeros, and the version file gives it 16 MiB inflated and
+                   its compressed length and checksum rightly
+    at-the-most    as much as is taken: the map's entries followed by made-up ones, 100,000 in all and 16 MiB, and
+                   a list of 99,989 resources and a group of ten of them, 100,000 entries
 
 Everything listens on and connects to 127.0.0.1 only. Each case stops by itself: a spoiled body ends at its size, every
 socket gives up after 30 s of silence, and a journey is ended after three minutes. The programs come from --bin
@@ -25,6 +35,7 @@ socket gives up after 30 s of silence, and a journey is ended after three minute
 """
 
 import argparse
+import gzip
 import http.client
 import http.server
 import json
@@ -34,8 +45,10 @@ import socket
 import subprocess
 import sys
 import tempfile
+import struct
 import threading
 import time
+import zlib
 
 GIB = 1 << 30
 MIB = 1 << 20
@@ -45,6 +58,13 @@ KEEP_AT_MOST = 64 * MIB  # Of a reply passed on unspoiled.
 HOP_BY_HOP = {"connection", "keep-alive", "transfer-encoding", "content-length", "proxy-connection", "upgrade"}
 
 CLAIMED_LISTS = {"list": GIB, "list-junk": 16 * MIB}  # Compressed lengths that the version file claims.
+LIST_RESOURCES = {"list-many": 740_050, "map-and-list": 740_050, "at-the-most": 99_989}
+MOST_MAP_ENTRIES = 100_000
+MAP_JUNK = {"map-records": b"{}", "map-zeros": b"0"}
+MAP_COUNTS = {b"{}": 5_000_000, b"0": 8_300_000}
+# Past the version file, the app checks the map and the list in the frames that follow; game time, as the app waits
+# for the network in real time.
+CHECK_FAILS = "allow-error 失败\nclick-web #tonggu\nwait-log 最新版本\nstep 20\n"
 HOME_FAILS = "allow-error 失败\nwait-log 失败\nstep 1\n"
 UPDATE_FAILS = "allow-error 失败\nclick-web #tonggu\nwait-log 失败\nstep 1\n"
 CASES = {
@@ -56,7 +76,54 @@ CASES = {
     "header": HOME_FAILS,
     "redirect": HOME_FAILS,
     "address": UPDATE_FAILS,
+    "version-values": UPDATE_FAILS,
+    "map-records": CHECK_FAILS,
+    "map-zeros": CHECK_FAILS,
+    "list-many": CHECK_FAILS,
+    "map-and-list": CHECK_FAILS,
+    "list-bomb": UPDATE_FAILS,
+    "at-the-most": "allow-error 失败\nclick-web #tonggu\nwait-text 更新资源文件\nstep 1\n",
 }
+
+
+def junk_list(item, count):
+    """A JSON list of `count` copies of `item`."""
+    return b"[" + b",".join([item] * count) + b"]"
+
+
+def seven_bit(value):
+    out = bytearray()
+    while value >= 0x80:
+        out.append(value & 0x7F | 0x80)
+        value >>= 7
+    out.append(value)
+    return bytes(out)
+
+
+def list_bomb():
+    """4 GiB of zeros gzipped, a few MB, and the record that claims 16 MiB inflated for it."""
+    packer = zlib.compressobj(9, zlib.DEFLATED, 31)
+    block = bytes(MIB)
+    compressed = b"".join(packer.compress(block) for _ in range(4 * 1024)) + packer.flush()
+    signed = struct.unpack("<i", struct.pack("<I", zlib.crc32(compressed)))[0]
+    return compressed, {"InternalResourceVersion": 1, "VersionListLength": 16 * MIB, "VersionListHashCode": 0,
+                        "VersionListCompressedLength": len(compressed), "VersionListCompressedHashCode": signed}
+
+
+def many_resources_list(count):
+    """A list of versions, version 2 with a zero mask, of `count` tiny resources and a group of ten of them."""
+    body = bytearray(b"GFU\2\0\0\0\0\x051.0.0" + seven_bit(1) + seven_bit(0) + seven_bit(count))
+    for i in range(count):
+        name = b"r%06d" % i
+        body += bytes([len(name)]) + name + b"\0\0\0" + seven_bit(1) + struct.pack("<i", 0) + seven_bit(1)
+        body += struct.pack("<i", 0) + b"\0"
+    body += seven_bit(0) + seven_bit(1) + b"\4Base" + seven_bit(10) + b"".join(seven_bit(i) for i in range(10))
+    plain = bytes(body)
+    compressed = gzip.compress(plain, mtime=0)
+    signed = lambda data: struct.unpack("<i", struct.pack("<I", zlib.crc32(data)))[0]
+    record = {"InternalResourceVersion": 1, "VersionListLength": len(plain), "VersionListHashCode": signed(plain),
+              "VersionListCompressedLength": len(compressed), "VersionListCompressedHashCode": signed(compressed)}
+    return compressed, record
 
 
 def free_port():
@@ -72,6 +139,7 @@ class Proxy(http.server.ThreadingHTTPServer):
         super().__init__(("127.0.0.1", 0), Handler)
         self.service_port = service_port
         self.case = "none"
+        self.many = None  # The list of list-many and its record, made when first needed.
 
     @property
     def address(self):
@@ -106,16 +174,50 @@ class Handler(http.server.BaseHTTPRequestHandler):
         elif case == "redirect" and path.startswith("/api/web-version"):
             location = self.server.address.encode() + b"/" + b"a" * (8 * MIB)
             self.raw(b"HTTP/1.1 302 Found\r\nLocation: " + location + b"\r\nContent-Length: 0\r\n\r\n")
+        elif case == "version-values" and path.startswith("/api/version"):
+            head = b'{"code": 200, "msg": "ok", "data": '
+            records = junk_list(b"{}", (MIB - len(head) - 3) // 3)
+            self.whole(200, {"Content-Type": "application/json"}, head + records + b"}")
+        elif (case in LIST_RESOURCES or case == "list-bomb") and "ZellFrameworkVersion." in path:
+            self.whole(200, {"Content-Type": "application/octet-stream"}, self.many_list()[0])
+        elif case in MAP_JUNK and "CloudResMap" in path:
+            item = MAP_JUNK[case]
+            self.whole(200, {"Content-Type": "application/json"}, junk_list(item, MAP_COUNTS[item]))
+        elif case == "map-and-list" and "CloudResMap" in path:
+            # The map's own entries come first, so that the list is still found through it.
+            status, headers, reply = self.pass_on(body)
+            junk = junk_list(b"{}", MAP_COUNTS[b"{}"])
+            self.whole(status, headers, reply.rstrip()[:-1] + b"," + junk[1:])
+        elif case == "at-the-most" and "CloudResMap" in path:
+            status, headers, reply = self.pass_on(body)
+            entries = json.loads(reply)
+            room = (16 * MIB - len(reply)) // (MOST_MAP_ENTRIES - len(entries)) - 96  # Bytes for each address.
+            entries += [{"resourceName": f"x{i:06d}", "cloudDownloadUri": self.server.address + "/" + "a" * room}
+                        for i in range(MOST_MAP_ENTRIES - len(entries))]
+            reply = json.dumps(entries, separators=(",", ":")).encode()
+            self.whole(status, headers, reply)
         elif case == "address" and path.startswith("/api/version"):
             record = {"code": 200, "data": self.server.address + "/" + "a" * (64 * MIB), "msg": "ok"}
             self.whole(200, {"Content-Type": "application/json"}, json.dumps(record).encode())
         else:
             status, headers, reply = self.pass_on(body)
-            if case in CLAIMED_LISTS and re.search(r"/files/(\[|%5B)Version(\]|%5D)/", path) and status == 200:
+            is_version_file = re.search(r"/files/(\[|%5B)Version(\]|%5D)/", path) and status == 200
+            if case in CLAIMED_LISTS and is_version_file:
                 record = json.loads(reply)
                 record["VersionListCompressedLength"] = CLAIMED_LISTS[case]
                 reply = json.dumps(record).encode()
+            elif (case in LIST_RESOURCES or case == "list-bomb") and is_version_file:
+                record = json.loads(reply)
+                record.update(self.many_list()[1])
+                reply = json.dumps(record).encode()
             self.whole(status, headers, reply)
+
+    def many_list(self):
+        case = self.server.case
+        if self.server.many is None or self.server.many[2] != case:
+            made = list_bomb() if case == "list-bomb" else many_resources_list(LIST_RESOURCES[case])
+            self.server.many = (*made, case)
+        return self.server.many
 
     def pass_on(self, body):
         service = http.client.HTTPConnection("127.0.0.1", self.server.service_port, timeout=SOCKET_SECONDS)

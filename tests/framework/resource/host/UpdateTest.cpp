@@ -5,6 +5,7 @@
 #include "tests/framework/resource/support/Device.h"
 #include "tests/framework/resource/support/TestRelease.h"
 #include "tests/support/Folders.h"
+#include "tools/packer/Gzip.h"
 #include "tools/service/Server.h"
 
 #include <gmock/gmock.h>
@@ -249,16 +250,33 @@ TEST_F(ResourceUpdateTest, AListClaimedPastTheMostIsRefusedBeforeAnythingIsFetch
     }
 }
 
-TEST_F(ResourceUpdateTest, AResourceThatInflatesPastItsListedLengthIsRefused) {
+TEST_F(ResourceUpdateTest, WhatInflatesPastItsListedLengthIsRefusedAndSaysSo) {
     // NOLINTNEXTLINE(bugprone-string-constructor): the zeros are meant to inflate far past the listed length.
-    TestRelease release(1, {Binary("bomb", std::string(20'000'000, '\0'))});
+    const std::string zeros(20'000'000, '\0');
+    TestRelease release(1, {Binary("bomb", zeros)});
     release.list.resources[0].Length = 100;
     Publish(release);
     Start(release).Check();
     EXPECT_FALSE(device->Update());
-    EXPECT_THAT(failures.at(0).ErrorMessage, HasSubstr("解压缩后的资源包大小错误, 指定大小 '100'"));
-    EXPECT_THAT(failures.at(0).ErrorMessage, testing::Not(HasSubstr("20000000")));
+    const std::string resource = failures.at(0).ErrorMessage;
     EXPECT_THAT(File::ListFiles(area), ElementsAre("ZellFrameworkVersion.dat"));
+
+    // The list of versions, which its record says is shorter than it is.
+    const Base::Bytes bomb = Packer::Gzip(Base::AsBytes(zeros));
+    server.Put("release/ZellFrameworkVersion.00001234.dat", Base::AsText(bomb));
+    Launch();
+    const std::string list = device->FetchList(prefix, release.list.internalResourceVersion + 1,
+                                               {.length = 100,
+                                                .hashCode = 0x1234,
+                                                .compressedLength = static_cast<std::int32_t>(bomb.size()),
+                                                .compressedHashCode = Packer::Crc32(bomb)});
+
+    for (const std::string& message : {resource, list}) {
+        SCOPED_TRACE(message);
+        EXPECT_THAT(message, HasSubstr("inflates past the 100 bytes that are listed, and was cut there"));
+        // Where reading stopped says nothing of what was wrong.
+        EXPECT_THAT(message, testing::Not(testing::AnyOf(HasSubstr("65536"), HasSubstr("20000000"))));
+    }
 }
 
 TEST_F(ResourceUpdateTest, AGroupReportsOnceAndItsCallbackMayStartTheNext) {
