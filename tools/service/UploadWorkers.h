@@ -25,8 +25,8 @@ namespace Service {
 /// Any thread.
 class UploadWorkers {
 public:
-    /// Serves an upload, on a worker's thread, and returns its reply. `mayWait` unless it came whole: then it waits for
-    /// its file.
+    /// Serves an upload, on a worker's thread, and returns its reply. With `mayWait`, which an upload that came whole
+    /// lacks, it waits for its file within the client's patience.
     using Serve = std::function<Outgoing(Arrival arrival, bool mayWait)>;
     /// Has the reply written. Called once the upload is no longer in progress, so that a client that has heard that its
     /// file is stored is told so if it sends it again.
