@@ -7,7 +7,6 @@
 #include "tools/service/Poller.h"
 
 #include <fmt/core.h>
-#include <malloc.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -27,17 +26,18 @@ constexpr auto kRest = std::chrono::milliseconds(100);
 constexpr std::size_t kChunk = std::size_t{16} << 10;
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
-/// Once the gate holds this many bytes fewer than at its last peak, it has the allocator give the memory back, which
-/// it keeps otherwise for blocks as small as a head's.
-constexpr std::size_t kTrimStep = std::size_t{8} << 20;
 
 } // namespace
 
 /// The gate's state, used by its thread alone after construction.
 class Gate::Loop {
 public:
-    Loop(int listening, const Patience& patience, Handler handler)
-        : m_Listening(listening), m_Patience(patience), m_Handler(std::move(handler)), m_Poll("watch its connections") {
+    Loop(int listening, const Patience& patience, HeldBytes& held, Handler handler)
+        : m_Listening(listening),
+          m_Patience(patience),
+          m_Held(held),
+          m_Handler(std::move(handler)),
+          m_Poll("watch its connections") {
         if (!Watch(m_Listening)) {
             throw Base::Error("The service cannot watch its connections: out of descriptors");
         }
@@ -63,7 +63,7 @@ public:
         };
         while (!m_Poll.Wait(NextDeadline(), ready)) {
             Expire();
-            Trim();
+            m_Held.Trim();
         }
     }
 
@@ -163,7 +163,7 @@ private:
             if (outcome != Outcome::Waits) {
                 return outcome;
             }
-            while (m_Held > m_Patience.held && DropOldest()) {
+            while (m_Held.IsOver() && DropOldest()) {
             }
             if (!IsWaiting(socket, serial)) {
                 return Outcome::Closed;
@@ -177,6 +177,13 @@ private:
         waiting.received.append(piece);
         if (waiting.headEnd == std::string::npos) {
             const std::size_t end = waiting.received.find(kHeadEnd, searchFrom);
+            if (end == std::string::npos) {
+                // A head that the HTTP library would end elsewhere, as at two bare LFs, never ends here: it is refused
+                // as soon as it shows what it is.
+                if (std::optional<Refused> refused = CheckHeadBytes(waiting.received, searchFrom)) {
+                    return Refuse(socket, std::move(*refused));
+                }
+            }
             if (end > kMaxHead) { // As npos is, while the head has not ended.
                 if (waiting.received.size() <= kMaxHead) {
                     Count(waiting);
@@ -231,7 +238,7 @@ private:
         const auto found = m_Waiting.find(socket);
         Waiting& waiting = found->second;
         Arrival arrival{.socket = socket, .received = std::move(waiting.received), .whole = whole};
-        if (!whole && waiting.form != nullptr && waiting.form->HasFile()) {
+        if (waiting.form != nullptr && waiting.form->HasFile()) {
             arrival.upload = FormFields{.key = waiting.form->Key(), .token = waiting.form->Token()};
         }
         RenameRanges(arrival.received, waiting.headEnd);
@@ -248,14 +255,14 @@ private:
     }
 
     void Forget(std::unordered_map<int, Waiting>::iterator found) {
-        m_Held -= found->second.held;
+        m_Held.Change(found->second.held, 0);
         m_Poll.Forget(found->first);
         m_Waiting.erase(found);
     }
 
     void Drop(int socket) {
         const auto found = m_Waiting.find(socket);
-        m_Held -= found->second.held;
+        m_Held.Change(found->second.held, 0);
         m_Waiting.erase(found);
         Connections::Close(socket); // Which also takes it out of the epoll set.
     }
@@ -263,9 +270,8 @@ private:
     void Count(Waiting& waiting) {
         const std::size_t held =
             waiting.received.capacity() + (waiting.form != nullptr ? waiting.form->Held() : std::size_t{0});
-        m_Held += held - waiting.held;
+        m_Held.Change(waiting.held, held);
         waiting.held = held;
-        m_Peak = std::max(m_Peak, m_Held);
     }
 
     [[nodiscard]] bool IsWaiting(int socket, std::uint64_t serial) const {
@@ -322,14 +328,6 @@ private:
         }
     }
 
-    /// Gives back to the system what the allocator keeps of the memory that the gate no longer holds.
-    void Trim() {
-        if (m_Peak >= m_Held + kTrimStep) {
-            malloc_trim(0);
-            m_Peak = m_Held;
-        }
-    }
-
     /// Stops accepting for a while: the listening socket would wake the loop at once again.
     void Rest() {
         m_Poll.Forget(m_Listening);
@@ -351,22 +349,22 @@ private:
 
     int m_Listening;
     Patience m_Patience;
+    /// What the waiting connections hold counts there, beside what the service holds elsewhere.
+    HeldBytes& m_Held;
     Handler m_Handler;
     Poller m_Poll;
     std::unordered_map<int, Waiting> m_Waiting;
     /// In the order of accepting, which is the order of the deadlines; stale ones are skipped.
     std::deque<Deadline> m_Deadlines;
     std::uint64_t m_Serial = 0;
-    /// Bytes that the waiting connections hold, in all, and the most since the allocator last gave memory back.
-    std::size_t m_Held = 0;
-    std::size_t m_Peak = 0;
     DescriptorReserve m_Reserve;
     bool m_Resting = false;
     Clock::time_point m_RestEnd;
 };
 
-Gate::Gate(int listening, const Patience& patience, Handler handler)
-    : m_Loop(std::make_unique<Loop>(listening, patience, std::move(handler))), m_Thread([this] { m_Loop->Run(); }) {}
+Gate::Gate(int listening, const Patience& patience, HeldBytes& held, Handler handler)
+    : m_Loop(std::make_unique<Loop>(listening, patience, held, std::move(handler))),
+      m_Thread([this] { m_Loop->Run(); }) {}
 
 Gate::~Gate() {
     m_Loop->Stop();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/service/HeldBytes.h"
 #include "tools/service/Patience.h"
 #include "tools/service/RequestHead.h"
 
@@ -24,7 +25,7 @@ struct Arrival {
     /// Whether `received` holds the whole request, so that serving it waits for nothing from the client. Otherwise a
     /// body larger than the gate holds is still to come: an upload's.
     bool whole = false;
-    /// For an upload that is not whole and whose file has begun, its key and token.
+    /// For an upload whose file has begun, its key and token.
     std::optional<FormFields> upload;
     /// Set if the head alone refuses the request: the reply, ReplyTo(*refused), is all there is to send.
     std::optional<Refused> refused;
@@ -34,15 +35,20 @@ struct Arrival {
 /// and any small body have come, so that connections that send nothing never hold a worker. An upload is held until its
 /// form's key and token have come, with at most kMaxBeforeFile of it. A connection that has not sent that much within
 /// `Patience::head` of its accept is closed; so is the one that has waited longest when the gate holds
-/// `Patience::waiting` connections or `Patience::held` bytes, or is out of descriptors, to let a new one in, but never
+/// `Patience::waiting` connections, when more than `Patience::held` bytes are held in all (by the waiting connections
+/// and by the requests handed on that count there), or when it is out of descriptors, to let a new one in, but never
 /// one whose request has come whole.
+///
+/// A head is refused at once, as soon as it shows that the HTTP library might read it otherwise (see
+/// ReadRequestHead).
 class Gate {
 public:
     using Handler = std::function<void(Arrival)>;
 
-    /// Watches the listening socket, which stays the caller's, until destruction. `handler` runs on the gate's thread
-    /// and must not block. Throws if the system has no room for the gate.
-    Gate(int listening, const Patience& patience, Handler handler);
+    /// Watches the listening socket, which stays the caller's, until destruction. What the waiting connections hold
+    /// is counted in `held`, which must outlive the gate, and whose bound is `patience.held`. `handler` runs on the
+    /// gate's thread and must not block. Throws if the system has no room for the gate.
+    Gate(int listening, const Patience& patience, HeldBytes& held, Handler handler);
     /// Stops at once, and closes the connections that wait.
     ~Gate();
     Gate(const Gate&) = delete;

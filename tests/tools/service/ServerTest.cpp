@@ -501,37 +501,58 @@ TEST_F(ServerTest, StoresAKeyOnceAndNeverReplacesIt) {
     }
 }
 
-TEST_F(ServerTest, OfTwoUploadsRacingForAKeyOneIsStoredWhole) {
+TEST_F(ServerTest, WhileAKeyIsUploadedAnotherUploadOfItIsRefusedAtOnce) {
     const auto waiting = [this] { return Base::File::ListFiles(folder / "service/incoming"); };
-    const json grant = Call(kTokenPath, Token())["data"];
-    const UploadForm form(grant["token"], grant["key"]);
-    const std::array<std::string, 2> contents = {std::string(1 << 20, 'a'), std::string(1 << 20, 'b')};
-    const std::size_t half = contents[0].size() / 2;
-    std::vector<std::unique_ptr<RawClient>> clients;
-    for (const std::string& file : contents) {
-        clients.push_back(std::make_unique<RawClient>(server->Address()));
-        clients.back()->Send(form.RequestHead(file.size()) + form.head + file.substr(0, half));
-    }
-    // Both are past the checks, writing, before either ends.
-    for (const auto end = Clock::now() + 20s; Clock::now() < end && waiting().size() < 2;) {
-        std::this_thread::sleep_for(10ms);
-    }
-    ASSERT_EQ(waiting().size(), 2);
-    for (std::size_t i = 0; i < clients.size(); ++i) {
-        clients[i]->Send(contents[i].substr(half) + form.tail);
-    }
-    std::vector<std::size_t> stored;
-    for (std::size_t i = 0; i < clients.size(); ++i) {
-        const std::string reply = clients[i]->Receive(20s);
-        if (reply.starts_with("HTTP/1.1 200")) {
-            stored.push_back(i);
-        } else {
-            EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 409"));
+    const std::string file(1 << 20, 'a');
+    const std::size_t half = file.size() / 2;
+    // The other upload comes whole with its head, or stops at the start of its file.
+    for (const bool whole : {true, false}) {
+        const json grant = Call(kTokenPath, Token())["data"];
+        const std::string key = grant["key"];
+        const UploadForm form(grant["token"], key);
+        RawClient first(server->Address());
+        first.Send(form.RequestHead(file.size()) + form.head + file.substr(0, half));
+        // Past the checks, writing.
+        for (const auto end = Clock::now() + 20s; Clock::now() < end && waiting().empty();) {
+            std::this_thread::sleep_for(10ms);
         }
+        ASSERT_EQ(waiting().size(), 1);
+        RawClient other(server->Address());
+        other.Send(whole ? form.RequestHead(5) + form.head + "other" + form.tail
+                         : form.RequestHead(file.size()) + form.head + "other");
+        const std::string refusal = other.Receive(20s);
+        EXPECT_THAT(refusal, testing::StartsWith("HTTP/1.1 409")) << whole;
+        EXPECT_THAT(refusal, testing::EndsWith(R"({"error":"')" + key + R"(' is being uploaded already"})")) << whole;
+        EXPECT_TRUE(other.IsClosed()) << whole;
+        first.Send(file.substr(half) + form.tail);
+        EXPECT_THAT(first.Receive(20s), testing::StartsWith("HTTP/1.1 200")) << whole;
+        EXPECT_EQ(Get(grant["download_url"]).Text(), file) << whole;
     }
-    ASSERT_EQ(stored.size(), 1);
-    EXPECT_EQ(Get(grant["download_url"]).Text(), contents[stored[0]]);
     EXPECT_THAT(waiting(), testing::IsEmpty());
+}
+
+TEST_F(ServerTest, AnUploadThatHasBeenAnsweredIsNoLongerInProgress) {
+    // Each upload is sent again as soon as it has been answered, as a client that tries again would, many times over
+    // on several threads at once, so that some race with the end of the first's worker.
+    std::atomic<int> toldInProgress = 0;
+    std::vector<std::jthread> clients;
+    for (int thread = 0; thread < 16; ++thread) {
+        clients.emplace_back([&, thread] {
+            for (int i = 0; i < 100; ++i) {
+                const std::string key = fmt::format("again{}-{}", thread, i);
+                const UploadForm form(MakeUploadToken(key, std::time(nullptr) + 3600, "publisher"), key);
+                const std::string upload = form.RequestHead(5) + form.head + "first" + form.tail;
+                RawClient first(server->Address());
+                first.Send(upload);
+                first.Receive(20s);
+                RawClient again(server->Address());
+                again.Send(upload);
+                toldInProgress += again.Receive(20s).ends_with("is being uploaded already\"}");
+            }
+        });
+    }
+    clients.clear();
+    EXPECT_EQ(toldInProgress, 0) << "of 1,600 uploads sent again once they had been answered";
 }
 
 TEST_F(ServerTest, RefusalsNameTheKeyWholeAndNotTheFolder) {
