@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>

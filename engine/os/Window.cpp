@@ -39,12 +39,14 @@ bool DriverShowsNothing() {
         throw Base::Error(Base::Format("There is no display to open a window on. {0}.", kWayOut));
     }
     if (named.size() == 1) {
-        throw Base::Error(Base::Format("The display that {0} names, '{1}', could not be opened. {2} to one that is running.",
-                                       named[0].first, named[0].second, kWayOut));
+        throw Base::Error(
+            Base::Format("The display that {0} names, '{1}', could not be opened. {2} to one that is running.",
+                         named[0].first, named[0].second, kWayOut));
     }
-    throw Base::Error(Base::Format("Neither the display that {0} names, '{1}', nor the one that {2} names, '{3}', could "
-                                   "be opened. {4} to one that is running.",
-                                   named[0].first, named[0].second, named[1].first, named[1].second, kWayOut));
+    throw Base::Error(
+        Base::Format("Neither the display that {0} names, '{1}', nor the one that {2} names, '{3}', could "
+                     "be opened. {4} to one that is running.",
+                     named[0].first, named[0].second, named[1].first, named[1].second, kWayOut));
 }
 
 /// The graphics driver keeps memory for as long as it is loaded, and loses it if it is unloaded with its context.

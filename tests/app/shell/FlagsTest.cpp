@@ -36,9 +36,9 @@ std::string SanitizerSettings() {
 /// variables given. `before` is shell text in front of the program, such as "cat file |" to hand it a pipe.
 Outcome RunBuilt(std::string_view program, const Testing::TempFolder& folder, std::string_view flags,
                  std::string_view variables = "", std::string_view before = "") {
-    const std::string command =
-        Base::Format("cd '{0}' && ({4} env -i HOME='{0}' {5}{3} '{1}' {2} >output 2>&1)", folder.Path().string(),
-                     (Testing::BuildFolder() / "bin" / program).string(), flags, variables, before, SanitizerSettings());
+    const std::string command = Base::Format(
+        "cd '{0}' && ({4} env -i HOME='{0}' {5}{3} '{1}' {2} >output 2>&1)", folder.Path().string(),
+        (Testing::BuildFolder() / "bin" / program).string(), flags, variables, before, SanitizerSettings());
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Base::File::ReadText(folder / "output")};
 }
