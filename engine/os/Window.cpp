@@ -26,7 +26,7 @@ bool DriverShowsNothing() {
 }
 
 /// A person is told which display could not be opened, as a variable that names one may be left over from another
-/// session or point at a server that has stopped.
+/// desktop or point at a server that has stopped.
 [[noreturn]] void RefuseForWantOfDisplay() {
     std::vector<std::pair<std::string_view, std::string_view>> named;
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {

@@ -87,7 +87,7 @@ TEST(RunScript, AMistakeAmongTheFlagsIsToldInTheAppsWordsBeforeTheAppIsBuilt) {
     EXPECT_FALSE(fs::exists(clone / "build" / Testing::BuildFolder().filename() / "bin/lanternvale"));
 }
 
-// DISPLAY may be left over from another session, or name a server that has stopped.
+// DISPLAY may be left over from another desktop, or name a server that has stopped.
 TEST(RunScript, NamesTheDisplayThatCouldNotBeOpened) {
     ASSERT_FALSE(fs::exists("/tmp/.X11-unix/X" + std::string(kStoppedDisplay.substr(1)))) << "a server is there";
     const Testing::TempFolder folder;

@@ -47,7 +47,7 @@ TEST_F(WindowTest, WithNoDisplayAPersonIsToldAndOffscreenStillWorks) {
     EXPECT_EQ(Screen::Size(), Vec2(64, 48));
 }
 
-// A variable may name a display of another session, or one whose server has stopped: the person is told which.
+// A variable may name a display of another desktop, or one whose server has stopped: the person is told which.
 TEST_F(WindowTest, ADisplayThatCannotBeOpenedIsNamed) {
     setenv("SDL_VIDEODRIVER", "x11,wayland,offscreen", 1);
     const struct {
