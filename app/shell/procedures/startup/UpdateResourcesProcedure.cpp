@@ -6,6 +6,7 @@
 #include "app/shell/services/CustomDataComp.h"
 #include "app/shell/services/GMConstant.h"
 #include "app/shell/services/GameFacade.h"
+#include "app/shell/services/update/DownloadProgress.h"
 #include "app/ui/panels/DialogParams.h"
 #include "app/ui/panels/UpdateResourcePanel.h"
 #include "framework/host/EventComp.h"
@@ -166,9 +167,8 @@ void UpdateResourcesProcedure::RefreshProgress() {
     const std::int64_t sum = SumOf(m_UpdateLengthData);
     const std::int64_t total = m_UpdateTotalCompressedLength;
     const auto speed = static_cast<std::int64_t>(GameFacade::Download()->CurrentSpeed());
-    m_UpdateResourcePanel->SetProgress(total > 0 ? static_cast<float>(sum) / static_cast<float>(total) : 0,
-                                       Base::Format("正在下载资源文件...({0}/{1}, 速度{2}/ s)", GetFileSize(sum),
-                                                    GetFileSize(total), GetFileSize(speed)));
+    m_UpdateResourcePanel->SetProgress(
+        ProgressOf(sum, total), Base::Format("正在下载资源文件...({0}, 速度{1}/ s)", SizesOf(sum, total), GetFileSize(speed)));
 }
 
 } // namespace GM
