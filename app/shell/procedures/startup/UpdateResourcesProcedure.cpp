@@ -9,10 +9,13 @@
 #include "app/shell/services/update/DownloadProgress.h"
 #include "app/ui/panels/DialogParams.h"
 #include "app/ui/panels/UpdateResourcePanel.h"
+#include "base/File.h"
 #include "framework/host/EventComp.h"
 #include "framework/host/ZellTools.h"
 #include "framework/resource/host/DownloadComp.h"
 #include "framework/resource/host/ResourceComp.h"
+
+#include <set>
 
 namespace GM {
 namespace {
@@ -31,22 +34,41 @@ IResourceGroup* FindOutdatedGroup(const std::string& name) {
     return group != nullptr && group->Progress() < 1 ? group : nullptr;
 }
 
-/// Empty when there is nothing to download.
-std::string SizeQuestion() {
+/// What the group still lacks on the disk: as it is downloaded or as it is stored, whichever takes more.
+std::int64_t RoomNeeded(const IResourceGroup& group) {
+    return std::max(group.TotalLength() - group.ReadyLength(),
+                    group.TotalCompressedLength() - group.ReadyCompressedLength());
+}
+
+/// Of the disk that the downloads are stored on.
+std::int64_t FreeRoom() {
+    return Base::File::FreeSpace(GameFacade::Resource()->ReadWritePath());
+}
+
+/// "存储空间不足..." when the disk has too little room for `needed` bytes; otherwise empty.
+std::string LackOfRoom(std::int64_t needed) {
+    const std::int64_t free = FreeRoom();
+    return needed > free ? Base::Format("存储空间不足: 需要{0}, 可用{1},\n请清理存储空间后重试。", GetFileSize(needed),
+                                        GetFileSize(free))
+                         : "";
+}
+
+/// The size question's lines, one for each content package with something to download; empty when there is nothing.
+/// `needed` becomes the room that the download takes on the disk.
+std::string PackageLines(std::int64_t& total, std::int64_t& needed) {
     const auto& packages = GameFacade::CustomData()->Config()->ResGroup;
     std::string text;
-    std::int64_t total = 0;
+    std::set<std::string> counted;
+    total = needed = 0;
     for (std::size_t i = 0; i < std::min(packages.size(), std::size(kPackageLines)); ++i) {
         std::int64_t size = 0;
         for (const std::string& name : packages[i]) {
             const IResourceGroup* group = FindOutdatedGroup(name);
             size += group != nullptr ? group->TotalCompressedLength() : 0;
+            needed += group != nullptr && counted.insert(name).second ? RoomNeeded(*group) : 0;
         }
         text += size > 0 ? Base::Format(kPackageLines[i], GetFileSize(size)) : "";
         total += size;
-    }
-    if (total > 0) {
-        text += Base::Format("\n需要下载大约{0}数据,\n为体验完整互动是否允许后台自动更新?", GetFileSize(total));
     }
     return text;
 }
@@ -61,14 +83,34 @@ void UpdateResourcesProcedure::OnEnter() {
     events->Register(MsgEvent::Resource::ResUpdateSuccess, this, &UpdateResourcesProcedure::OnSuccess);
     events->Register(MsgEvent::Resource::ResUpdateFailure, this, &UpdateResourcesProcedure::OnFailure);
     CompleteDownloadsAtOnce();
+    // Heard from the manager itself, because the group's callback must know the cause, and the bus brings the
+    // failure only after it.
+    GameFacade::Resource()->Manager().ResourceUpdateFailure.Add(
+        this, [this](const ResourceUpdateFailureEventArgs& e) { m_IsDiskFull |= e.IsDiskFull; });
     m_UpdateLengthData.Clear();
     m_UpdateResourcesComplete = false;
 
-    const std::string sizeText = performFsm->HasData(FsmData_ResUpdateSizeText) ? "" : SizeQuestion();
-    if (sizeText.empty()) {
+    m_IsDiskFull = false;
+    if (performFsm->HasData(FsmData_ResUpdateSizeText)) {
         UpdateNextGroup();
     } else {
-        Ask(sizeText);
+        AskOrUpdate();
+    }
+}
+
+void UpdateResourcesProcedure::AskOrUpdate() {
+    std::int64_t total = 0;
+    std::int64_t needed = 0;
+    const std::string lines = PackageLines(total, needed);
+    if (total <= 0) {
+        UpdateNextGroup();
+        return;
+    }
+    const std::string download = Base::Format("\n需要下载大约{0}数据,\n", GetFileSize(total));
+    if (const std::string lack = LackOfRoom(needed); !lack.empty()) {
+        TellOfLackOfRoom(lines + download + lack);
+    } else {
+        Ask(lines + download + "为体验完整互动是否允许后台自动更新?");
     }
 }
 
@@ -82,6 +124,9 @@ void UpdateResourcesProcedure::OnUpdate(float /*elapseSeconds*/, float /*realEla
 }
 
 void UpdateResourcesProcedure::OnLeave(bool isShutdown) {
+    if (const auto resources = GameFacade::Resource()) {
+        resources->Manager().ResourceUpdateFailure.RemoveAll(this);
+    }
     if (const auto panel = std::exchange(m_UpdateResourcePanel, nullptr)) {
         Engine::Destroy(&panel->Owner());
     }
@@ -97,11 +142,23 @@ UpdateResourcePanel* UpdateResourcesProcedure::Panel() {
 }
 
 void UpdateResourcesProcedure::Ask(const std::string& sizeText) {
-    Require(Panel(), "未设置更新界面的模板,无法询问是否下载");
-    const auto allow = [this, sizeText](const Base::UserData&) {
+    OpenDialog(sizeText, "允许", [this, sizeText] {
         performFsm->SetData<VarString>(FsmData_ResUpdateSizeText, sizeText);
-        m_UpdateResourcePanel->CloseDialog2();
         UpdateNextGroup();
+    });
+}
+
+void UpdateResourcesProcedure::TellOfLackOfRoom(const std::string& message) {
+    // Trying again asks the size question again, which looks at the room again.
+    OpenDialog(message, "重试", [this] { AskOrUpdate(); });
+}
+
+void UpdateResourcesProcedure::OpenDialog(const std::string& message, std::string confirmText,
+                                          std::function<void()> confirmed) {
+    Require(Panel(), "未设置更新界面的模板,无法询问是否下载");
+    const auto confirm = [this, confirmed = std::move(confirmed)](const Base::UserData&) {
+        m_UpdateResourcePanel->CloseDialog2();
+        confirmed();
     };
     const auto decline = [this](const Base::UserData&) {
         performFsm->SetData<VarType>(FsmData_NextProcedure, Base::Type::Of<HomeWebProcedure>());
@@ -109,9 +166,9 @@ void UpdateResourcesProcedure::Ask(const std::string& sizeText) {
     };
     m_UpdateResourcePanel->OpenDialog2({.Mode = 2,
                                         .Title = "更新资源文件",
-                                        .Message = sizeText,
-                                        .ConfirmText = "允许",
-                                        .OnClickConfirm = {this, allow},
+                                        .Message = message,
+                                        .ConfirmText = std::move(confirmText),
+                                        .OnClickConfirm = {this, confirm},
                                         .CancelText = "退出",
                                         .OnClickCancel = {this, decline}});
 }
@@ -139,9 +196,18 @@ void UpdateResourcesProcedure::UpdateNextGroup() {
 void UpdateResourcesProcedure::OnGroupComplete(IResourceGroup& group, bool result) {
     LogGroupResult(group.Name(), result);
     m_UpdateResourcesComplete = result;
-    if (!result) {
-        GameFacade::Restart();
+    if (result) {
+        return;
     }
+    if (!m_IsDiskFull) {
+        GameFacade::Restart();
+        return;
+    }
+    // A restart would only fill the disk again. The question is asked anew, so that the room is looked at again.
+    performFsm->RemoveData(FsmData_ResUpdateSizeText);
+    const std::string lack = LackOfRoom(std::max<std::int64_t>(RoomNeeded(group), 1));
+    TellOfLackOfRoom("存储空间不足,资源文件无法保存。\n" +
+                     (lack.empty() ? Base::Format("可用{0},\n请清理存储空间后重试。", GetFileSize(FreeRoom())) : lack));
 }
 
 void UpdateResourcesProcedure::OnStart(Base::Object* /*sender*/, const ResourceUpdateStartEventArgs& e) {

@@ -128,7 +128,7 @@ void BaseUpdateResHelper::OnFailure(Base::Object* /*sender*/, const ResourceUpda
     if (!m_ResNames.contains(e.Name)) {
         return;
     }
-    if (e.RetryCount >= e.TotalRetryCount) {
+    if (e.IsFinal()) {
         ZellDebug::LogError(Describe(e));
         m_Files[e.Name].DownloadStatus = DownloadTaskStatus::Error;
         OnFileFailed(e.Name);
