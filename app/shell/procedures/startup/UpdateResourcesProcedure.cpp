@@ -53,24 +53,31 @@ std::string LackOfRoom(std::int64_t needed) {
                          : "";
 }
 
-/// The size question's lines, one for each content package with something to download; empty when there is nothing.
-/// `needed` becomes the room that the download takes on the disk.
-std::string PackageLines(std::int64_t& total, std::int64_t& needed) {
+/// What the size question offers.
+struct Offer {
+    /// One for each content package with something to download.
+    std::string lines;
+    /// Compressed, as downloaded.
+    std::int64_t total = 0;
+    /// The room that it takes on the disk.
+    std::int64_t needed = 0;
+};
+
+Offer OfferedDownload() {
     const auto& packages = GameFacade::CustomData()->Config()->ResGroup;
-    std::string text;
+    Offer offer;
     std::set<std::string> counted;
-    total = needed = 0;
     for (std::size_t i = 0; i < std::min(packages.size(), std::size(kPackageLines)); ++i) {
         std::int64_t size = 0;
         for (const std::string& name : packages[i]) {
             const IResourceGroup* group = FindOutdatedGroup(name);
             size += group != nullptr ? group->TotalCompressedLength() : 0;
-            needed += group != nullptr && counted.insert(name).second ? RoomNeeded(*group) : 0;
+            offer.needed += group != nullptr && counted.insert(name).second ? RoomNeeded(*group) : 0;
         }
-        text += size > 0 ? Base::Format(kPackageLines[i], GetFileSize(size)) : "";
-        total += size;
+        offer.lines += size > 0 ? Base::Format(kPackageLines[i], GetFileSize(size)) : "";
+        offer.total += size;
     }
-    return text;
+    return offer;
 }
 
 } // namespace
@@ -89,7 +96,6 @@ void UpdateResourcesProcedure::OnEnter() {
         this, [this](const ResourceUpdateFailureEventArgs& e) { m_IsDiskFull |= e.IsDiskFull; });
     m_UpdateLengthData.Clear();
     m_UpdateResourcesComplete = false;
-
     m_IsDiskFull = false;
     if (performFsm->HasData(FsmData_ResUpdateSizeText)) {
         UpdateNextGroup();
@@ -99,18 +105,16 @@ void UpdateResourcesProcedure::OnEnter() {
 }
 
 void UpdateResourcesProcedure::AskOrUpdate() {
-    std::int64_t total = 0;
-    std::int64_t needed = 0;
-    const std::string lines = PackageLines(total, needed);
-    if (total <= 0) {
+    const Offer offer = OfferedDownload();
+    if (offer.total <= 0) {
         UpdateNextGroup();
         return;
     }
-    const std::string download = Base::Format("\n需要下载大约{0}数据,\n", GetFileSize(total));
-    if (const std::string lack = LackOfRoom(needed); !lack.empty()) {
-        TellOfLackOfRoom(lines + download + lack);
+    const std::string text = offer.lines + Base::Format("\n需要下载大约{0}数据,\n", GetFileSize(offer.total));
+    if (const std::string lack = LackOfRoom(offer.needed); !lack.empty()) {
+        TellOfLackOfRoom(text + lack);
     } else {
-        Ask(lines + download + "为体验完整互动是否允许后台自动更新?");
+        Ask(text + "为体验完整互动是否允许后台自动更新?");
     }
 }
 
@@ -149,6 +153,7 @@ void UpdateResourcesProcedure::Ask(const std::string& sizeText) {
 }
 
 void UpdateResourcesProcedure::TellOfLackOfRoom(const std::string& message) {
+    ZellDebug::LogWarning("{0}", message);
     // Trying again asks the size question again, which looks at the room again.
     OpenDialog(message, "重试", [this] { AskOrUpdate(); });
 }
