@@ -34,7 +34,7 @@ std::atomic<std::int64_t> g_InjectedFreeSpace = -1;
                                              "move to", "delete", "make folder", "remove folder", "list folder"};
     const std::string text =
         std::string("Can not ") + kVerbs[static_cast<int>(operation)] + " '" + path + "': " + reason.message() + ".";
-    if (reason == std::errc::no_space_on_device || reason == std::error_code(EDQUOT, std::generic_category())) {
+    if (reason == std::errc::no_space_on_device || reason == std::error_condition(EDQUOT, std::generic_category())) {
         throw DiskFullError(text);
     }
     throw Error(text);

@@ -11,8 +11,8 @@ void TrickleServer::Answer(int connection) {
     if (ReadRequestHead(connection).empty()) {
         return;
     }
-    const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(m_Length) +
-                             "\r\nConnection: close\r\n\r\n";
+    const std::string head =
+        "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(m_Length) + "\r\nConnection: close\r\n\r\n";
     if (send(connection, head.data(), head.size(), MSG_NOSIGNAL) != std::ssize(head)) {
         return;
     }

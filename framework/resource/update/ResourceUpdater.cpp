@@ -267,8 +267,8 @@ void ResourceUpdater::FailForLackOfSpace(const Candidate& candidate, const std::
     const std::string path = m_Context.store.PlainPath(candidate->resource);
     ZellLog::Guarded([&] { File::Delete(path); });
     ZellLog::Guarded([&] { File::Delete(PartialDownloadPath(path)); });
-    const ResourceUpdateFailureEventArgs failure{candidate->resource.name.FullName(), downloadUri,
-                                                 candidate->retryCount, m_UpdateRetryCount, message, true};
+    const ResourceUpdateFailureEventArgs failure{
+        candidate->resource.name.FullName(), downloadUri, candidate->retryCount, m_UpdateRetryCount, message, true};
     candidate->download.reset();
     candidate->retryCount = 0;
     ++candidate->resource.abandonedDownloads;

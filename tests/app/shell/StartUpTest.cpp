@@ -190,9 +190,15 @@ TEST_F(StartUpTest, AWriteThatFindsTheDiskFullStopsTheUpdateWithWordOfItAndNoRes
             return operation == Base::File::Operation::Write && path.ends_with("/Tables.dat.download");
         },
         std::errc::no_space_on_device);
-    Play("click-web #tonggu\ninclude steps/allow-download.drive\nwait-text 存储空间不足,资源文件无法保存\nstep 2");
+    Play("click-web #tonggu\n"
+         "include steps/allow-download.drive\n"
+         "wait-text 资源文件无法保存\n"
+         "wait-text 存储空间不足\n"
+         "step 2");
     const std::vector<std::string> fetched = TakeFetchedFiles();
-    EXPECT_EQ(std::ranges::count_if(fetched, [](const std::string& path) { return path.find("/Tables.") != std::string::npos; }), 1);
+    EXPECT_EQ(std::ranges::count_if(fetched,
+                                    [](const std::string& path) { return path.find("/Tables.") != std::string::npos; }),
+              1);
     EXPECT_THAT(heard.TakeLines(), testing::Not(Contains(HasSubstr("Shutdown->Restart"))));
     EXPECT_FALSE(Base::File::Exists(app.folder / "data/Test/Tables.dat.download"));
 

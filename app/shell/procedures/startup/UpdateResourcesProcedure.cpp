@@ -211,8 +211,9 @@ void UpdateResourcesProcedure::OnGroupComplete(IResourceGroup& group, bool resul
     // A restart would only fill the disk again. The question is asked anew, so that the room is looked at again.
     performFsm->RemoveData(FsmData_ResUpdateSizeText);
     const std::string lack = LackOfRoom(std::max<std::int64_t>(RoomNeeded(group), 1));
-    TellOfLackOfRoom("存储空间不足,资源文件无法保存。\n" +
-                     (lack.empty() ? Base::Format("可用{0},\n请清理存储空间后重试。", GetFileSize(FreeRoom())) : lack));
+    TellOfLackOfRoom(lack.empty() ? Base::Format("存储空间不足,资源文件无法保存。\n可用{0},\n请清理存储空间后重试。",
+                                                 GetFileSize(FreeRoom()))
+                                  : "资源文件无法保存。\n" + lack);
 }
 
 void UpdateResourcesProcedure::OnStart(Base::Object* /*sender*/, const ResourceUpdateStartEventArgs& e) {
@@ -238,8 +239,8 @@ void UpdateResourcesProcedure::RefreshProgress() {
     const std::int64_t sum = SumOf(m_UpdateLengthData);
     const std::int64_t total = m_UpdateTotalCompressedLength;
     const auto speed = static_cast<std::int64_t>(GameFacade::Download()->CurrentSpeed());
-    m_UpdateResourcePanel->SetProgress(
-        ProgressOf(sum, total), Base::Format("正在下载资源文件...({0}, 速度{1}/ s)", SizesOf(sum, total), GetFileSize(speed)));
+    m_UpdateResourcePanel->SetProgress(ProgressOf(sum, total), Base::Format("正在下载资源文件...({0}, 速度{1}/ s)",
+                                                                            SizesOf(sum, total), GetFileSize(speed)));
 }
 
 } // namespace GM

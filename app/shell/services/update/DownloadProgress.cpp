@@ -28,7 +28,7 @@ std::string SizesOf(std::int64_t received, std::int64_t total) {
     if (received < total && part == whole) {
         // Sizes are rounded, so the last bytes of a large download read as its whole size. The part is shown as the
         // largest amount that reads otherwise: sizes read in order, so those that read as the whole are one run.
-        std::int64_t below = 0; // Reads otherwise.
+        std::int64_t below = 0;        // Reads otherwise.
         std::int64_t above = received; // Reads as the whole.
         while (above - below > 1) {
             const std::int64_t middle = below + (above - below) / 2;
