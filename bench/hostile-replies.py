@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
-"""python3 bench/hostile-replies.py [--bin DIR] [CASE...]: what one spoiled reply costs the app, and what it says.
+"""python3 bench/hostile-replies.py [--bin DIR] [--data-dir DIR] [CASE...]: what one spoiled reply costs the app, and
+what it says.
 
 Starts lanternvale-service on loopback behind a small proxy of this script's own, which passes every request on and
 spoils one kind of reply. For each case it plays a short journey with lanternvale-drive, whose configuration names the
 proxy, and prints a line:
 
-    CASE  peak=MiB  message
+    CASE  peak=MiB  at=SECONDS  message
 
 `peak` is the most resident memory that the app held (VmHWM from /proc, read until it exits); `message` is the first
-line of its log that tells of a failure, cut at 240 characters, with a long run of one character shortened. The cases:
+line of its log that tells of a failure, cut at 240 characters, with a long run of one character shortened, and `at`
+when it came, in seconds from the app's start. With --data-dir, the app keeps its downloads there, and the line also
+gives `disk=MiB`, the most that the folder's disk held beyond what it held at the start, and `restarts=N` and
+`full=N`, the restarts and the lines that tell of a full disk. The cases:
 
     none           nothing is spoiled; the journey stops at the size question
     web-version    /api/web-version answers 2 GiB of junk, with its length declared
@@ -28,14 +32,27 @@ line of its log that tells of a failure, cut at 240 characters, with a long run 
                    its compressed length and checksum rightly
     at-the-most    as much as is taken: the map's entries followed by made-up ones, 100,000 in all and 16 MiB, and
                    a list of 99,989 resources and a group of ten of them, 100,000 entries
+    trickle-bundle the bundle Tables comes at one byte a second, each time it is asked for; the download is allowed,
+                   and the app is watched for 140 s, with pictures at 15 s and 80 s after the answer, trickle-15.png
+                   and trickle-80.png
+    trickle-list   the list of versions comes at one byte a second; the app is watched for 100 s
+    small-disk     nothing is spoiled: the size question is answered, if it can be, and the app is watched for 60 s;
+                   for a data folder on a disk too small for the download, with a picture of the question as
+                   small-disk.png
+    disk-fills     the same, but while the question waits, a file fills the data folder's disk to its last 4 MiB; a
+                   picture at the end, disk-fills.png
+
+Pictures go to --shots, or else to the shots folder of the build of the drive. With --logs, each case's log goes there
+too, as CASE.log, each line after the seconds since the app's start when it came.
 
 Everything listens on and connects to 127.0.0.1 only. Each case stops by itself: a spoiled body ends at its size, every
-socket gives up after 30 s of silence, and a journey is ended after three minutes. The programs come from --bin
+socket gives up after 30 s of silence, a trickle after ten minutes, and a journey is ended after three minutes. The programs come from --bin
 (build/release/bin by default), so that another build can be measured against the same service and proxy.
 """
 
 import argparse
 import gzip
+import shutil
 import http.client
 import http.server
 import json
@@ -55,6 +72,8 @@ MIB = 1 << 20
 SOCKET_SECONDS = 30
 JOURNEY_SECONDS = 180
 KEEP_AT_MOST = 64 * MIB  # Of a reply passed on unspoiled.
+TRICKLE_SECONDS = 600
+FILLER_LEFT = 4 * MIB  # Of the disk that disk-fills leaves free.
 HOP_BY_HOP = {"connection", "keep-alive", "transfer-encoding", "content-length", "proxy-connection", "upgrade"}
 
 CLAIMED_LISTS = {"list": GIB, "list-junk": 16 * MIB}  # Compressed lengths that the version file claims.
@@ -67,6 +86,9 @@ MAP_COUNTS = {b"{}": 5_000_000, b"0": 8_300_000}
 CHECK_FAILS = "allow-error 失败\nclick-web #tonggu\nwait-log 最新版本\nstep 20\n"
 HOME_FAILS = "allow-error 失败\nwait-log 失败\nstep 1\n"
 UPDATE_FAILS = "allow-error 失败\nclick-web #tonggu\nwait-log 失败\nstep 1\n"
+ALLOW = "click UpdateResourcePanel/Panel/DialogPanel2/bg/btns2/Button_Comfirm\n"
+QUESTION = "allow-error 失败\nallow-error 错误\nclick-web #tonggu\nwait-text 更新资源文件\n"
+TRICKLED = {"trickle-bundle": "/Tables.", "trickle-list": "ZellFrameworkVersion."}
 CASES = {
     "none": "click-web #tonggu\nwait-text 更新资源文件\nstep 1\n",
     "web-version": HOME_FAILS,
@@ -83,6 +105,11 @@ CASES = {
     "map-and-list": CHECK_FAILS,
     "list-bomb": UPDATE_FAILS,
     "at-the-most": "allow-error 失败\nclick-web #tonggu\nwait-text 更新资源文件\nstep 1\n",
+    "trickle-bundle": QUESTION + ALLOW + "step 15\nshot trickle-15.png\nstep 65\nshot trickle-80.png\nstep 60\n",
+    "trickle-list": "allow-error 失败\nclick-web #tonggu\nstep 100\n",
+    # The answer is the dialog's confirm button, which allows the download, or where there is no room, looks again.
+    "small-disk": QUESTION + "step 1\nshot small-disk.png\n" + ALLOW + "step 60\n",
+    "disk-fills": QUESTION + "step 3\n" + ALLOW + "step 60\nshot disk-fills.png\n",
 }
 
 
@@ -196,6 +223,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
                         for i in range(MOST_MAP_ENTRIES - len(entries))]
             reply = json.dumps(entries, separators=(",", ":")).encode()
             self.whole(status, headers, reply)
+        elif case in TRICKLED and TRICKLED[case] in path:
+            status, headers, reply = self.pass_on(body)
+            self.trickle(status, headers, reply)
         elif case == "address" and path.startswith("/api/version"):
             record = {"code": 200, "data": self.server.address + "/" + "a" * (64 * MIB), "msg": "ok"}
             self.whole(200, {"Content-Type": "application/json"}, json.dumps(record).encode())
@@ -247,6 +277,23 @@ class Handler(http.server.BaseHTTPRequestHandler):
         except OSError:
             pass  # The app hung up, which is what it should do.
 
+    def trickle(self, status, headers, body):
+        """The head at once, and then the body a byte a second, until the app hangs up."""
+        head = [f"HTTP/1.1 {status} {http.client.responses.get(status, 'Status')}"]
+        head += [f"{k}: {v}" for k, v in headers.items()]
+        head += [f"Content-Length: {len(body)}", "Connection: close", "", ""]
+        self.raw("\r\n".join(head).encode())
+        deadline = time.monotonic() + TRICKLE_SECONDS
+        try:
+            for byte in body:
+                if time.monotonic() > deadline:
+                    break
+                self.wfile.write(bytes([byte]))
+                self.wfile.flush()
+                time.sleep(1)
+        except OSError:
+            pass  # The app gave up on it.
+
     def raw(self, data):
         try:
             self.wfile.write(data)
@@ -255,45 +302,83 @@ class Handler(http.server.BaseHTTPRequestHandler):
             pass
 
 
-def peak_and_log(drive, config, journey):
-    """Plays the journey; returns the most that the app held, in MiB, and its log."""
-    with tempfile.TemporaryFile() as log:
-        app = subprocess.Popen([drive, "--config", config, "-"], stdin=subprocess.PIPE, stdout=log,
-                               stderr=subprocess.STDOUT)
-        app.stdin.write(journey.encode())
-        app.stdin.close()
-        peak_kib = 0
-        deadline = time.monotonic() + JOURNEY_SECONDS
-        while app.poll() is None:
-            if time.monotonic() > deadline:
-                app.kill()
-                break
-            try:
-                with open(f"/proc/{app.pid}/status") as status:
-                    for line in status:
-                        if line.startswith("VmHWM:"):
-                            peak_kib = max(peak_kib, int(line.split()[1]))
-            except OSError:
-                pass
-            time.sleep(0.02)
-        app.wait()
-        log.seek(0)
-        return peak_kib / 1024, log.read().decode(errors="replace")
+def disk_used(folder):
+    usage = shutil.disk_usage(folder)
+    return usage.total - usage.free
 
 
-def first_failure(log):
-    for line in log.splitlines():
+def fill_disk(folder):
+    """Leaves about FILLER_LEFT free on the disk of the folder."""
+    block = b"\0" * MIB
+    with open(os.path.join(folder, "filler"), "wb") as filler:
+        try:
+            while shutil.disk_usage(folder).free > FILLER_LEFT + len(block):
+                filler.write(block)
+                filler.flush()
+        except OSError:
+            pass  # Full already.
+
+
+def peak_and_log(drive, config, journey, data_dir=None, on_question=None):
+    """Plays the journey; returns the most that the app held, in MiB, the most that the data folder's disk held beyond
+    what it held at the start, in MiB, and its log as lines, each with the seconds since the start when it came."""
+    flags = ["--config", config] + (["--data-dir", data_dir] if data_dir else [])
+    lines = []
+    started = time.monotonic()
+    disk_at_start = disk_used(data_dir) if data_dir else 0
+    app = subprocess.Popen([drive, *flags, "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                           stderr=subprocess.STDOUT)
+
+    def read():
+        for raw_line in app.stdout:
+            lines.append((time.monotonic() - started, raw_line.decode(errors="replace")))
+
+    reader = threading.Thread(target=read, daemon=True)
+    reader.start()
+    app.stdin.write(journey.encode())
+    app.stdin.close()
+    peak_kib = 0
+    disk_peak = 0
+    asked = False
+    deadline = started + JOURNEY_SECONDS
+    while app.poll() is None:
+        if time.monotonic() > deadline:
+            app.kill()
+            break
+        try:
+            with open(f"/proc/{app.pid}/status") as status:
+                for line in status:
+                    if line.startswith("VmHWM:"):
+                        peak_kib = max(peak_kib, int(line.split()[1]))
+        except OSError:
+            pass
+        if data_dir:
+            disk_peak = max(disk_peak, disk_used(data_dir) - disk_at_start)
+        if on_question and not asked and any("Pro >> UpdateResources" in line for _, line in list(lines)):
+            asked = True
+            on_question()
+        time.sleep(0.02)
+    app.wait()
+    reader.join(timeout=SOCKET_SECONDS)
+    return peak_kib / 1024, disk_peak / MIB, lines
+
+
+def first_failure(lines):
+    for at, line in lines:
         line = re.sub(r"\x1b\[[0-9;]*m", "", line).strip()
-        if "失败" in line or line.startswith("FAILED"):
+        if "失败" in line or "不足" in line or line.startswith("FAILED"):
             line = re.sub(r"(.)\1{40,}", lambda run: f"{run.group(1)}...({len(run.group(0))} of them)", line)
-            return line[:240]
-    return "-"
+            return at, line[:240]
+    return 0, "-"
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--bin", default="build/release/bin", help="where lanternvale-drive and the service are")
     parser.add_argument("--build", default="build", help="the build folder with packed/ and content/")
+    parser.add_argument("--shots", help="where the pictures go")
+    parser.add_argument("--logs", help="where each case's log goes")
+    parser.add_argument("--data-dir", help="where the app keeps its downloads; emptied before each case")
     parser.add_argument("cases", nargs="*", default=list(CASES), help="the cases to run, all by default")
     options = parser.parse_args()
     for case in options.cases:
@@ -320,8 +405,25 @@ def main():
             service.stdout.readline()  # Its address, once it is ready.
             for case in options.cases:
                 proxy.case = case
-                peak, log = peak_and_log(f"{options.bin}/lanternvale-drive", config, CASES[case])
-                print(f"{case:12} peak={peak:7.1f}  {first_failure(log)}", flush=True)
+                if options.data_dir:
+                    for name in os.listdir(options.data_dir):
+                        path = os.path.join(options.data_dir, name)
+                        shutil.rmtree(path) if os.path.isdir(path) else os.remove(path)
+                fill = (lambda: fill_disk(options.data_dir)) if case == "disk-fills" and options.data_dir else None
+                journey = CASES[case].replace("shot ", f"shot {os.path.abspath(options.shots)}/" if options.shots
+                                              else "shot ")
+                peak, disk, lines = peak_and_log(f"{options.bin}/lanternvale-drive", config, journey, options.data_dir,
+                                                 fill)
+                at, failure = first_failure(lines)
+                if options.logs:
+                    with open(os.path.join(options.logs, f"{case}.log"), "w") as log:
+                        log.writelines(f"{seconds:7.1f} {line}" for seconds, line in lines)
+                disk_text = ""
+                if options.data_dir:
+                    restarts = sum("Shutdown->Restart" in line for _, line in lines)
+                    full = sum("No space left on device" in line for _, line in lines)
+                    disk_text = f"  disk={disk:6.1f}  restarts={restarts}  full={full}"
+                print(f"{case:14} peak={peak:7.1f}  at={at:5.1f}{disk_text}  {failure}", flush=True)
         finally:
             service.terminate()
             service.wait(timeout=SOCKET_SECONDS)

@@ -151,4 +151,24 @@ TEST(File, ListsAndRemoves) {
     EXPECT_THAT(File::ListFiles(folder / "b"), testing::IsEmpty());
 }
 
+TEST(File, AFullDiskIsToldFromABrokenOneAndItsRoomIsAskedOfTheNearestFolder) {
+    // /dev/full answers every write as a disk without room would.
+    EXPECT_THROW(File::Write("/dev/full", "x"), DiskFullError);
+    const Testing::TempFolder folder;
+    const std::string path = folder.Write("file", "x");
+    {
+        const File::FaultInjector broken([](File::Operation, const std::string&) { return true; });
+        EXPECT_THAT([&] { File::Write(path, "y"); }, testing::Throws<Error>(testing::Truly([](const Error& error) {
+                        return dynamic_cast<const DiskFullError*>(&error) == nullptr;
+                    })));
+    }
+
+    // A folder that is still to be made has the room of the disk that will hold it.
+    const std::int64_t room = File::FreeSpace(folder.Path());
+    EXPECT_GT(room, 0);
+    EXPECT_NEAR(static_cast<double>(File::FreeSpace(folder / "not/yet/made")), static_cast<double>(room), 1 << 20);
+    const File::FreeSpaceInjector small(1000);
+    EXPECT_EQ(File::FreeSpace(folder.Path()), 1000);
+}
+
 } // namespace

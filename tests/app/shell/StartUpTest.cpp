@@ -247,6 +247,48 @@ TEST_F(StartUpTest, AFailedListOfVersionsNamesTheAddressThatWasAsked) {
     EXPECT_TRUE(NamesAnAskedAddress(*failure, "从 '", asked)) << *failure << " " << asked.front();
 }
 
+constexpr std::string_view kSizeAnswer = "click UpdateResourcePanel/Panel/DialogPanel2/bg/btns2/Button_Comfirm\n";
+
+TEST_F(StartUpTest, TooLittleRoomIsToldBeforeAnythingIsFetchedAndTryingAgainLooksAgain) {
+    std::optional<Base::File::FreeSpaceInjector> room(std::in_place, 1 << 20);
+    Play("click-web #tonggu\nwait-text 存储空间不足\nwait-text 可用1.00M\nwait-text 重试");
+    std::ignore = TakeFetchedFiles();
+    // Still too little: the same word again, and nothing fetched.
+    Play(std::string(kSizeAnswer) + "step 1\nwait-text 存储空间不足");
+    EXPECT_THAT(TakeFetchedFiles(), testing::IsEmpty());
+
+    room.reset();
+    Play(std::string(kSizeAnswer) + "wait-text 是否允许后台自动更新\ninclude steps/allow-download.drive\n" +
+         "wait-log 'Base' 资源组更新完成");
+}
+
+TEST_F(StartUpTest, AWriteThatFindsTheDiskFullStopsTheUpdateWithWordOfItAndNoRestart) {
+    app.visitor.AllowError("资源更新失败");
+    app.visitor.AllowError("资源组更新部分有错误");
+    Testing::LogRecorder heard;
+    std::optional<Base::File::FaultInjector> full(
+        std::in_place,
+        [](Base::File::Operation operation, const std::string& path) {
+            return operation == Base::File::Operation::Write && path.ends_with("/Tables.dat.download");
+        },
+        std::errc::no_space_on_device);
+    Play("click-web #tonggu\n"
+         "include steps/allow-download.drive\n"
+         "wait-text 资源文件无法保存\n"
+         "wait-text 存储空间不足\n"
+         "step 2");
+    const std::vector<std::string> fetched = TakeFetchedFiles();
+    EXPECT_EQ(std::ranges::count_if(fetched,
+                                    [](const std::string& path) { return path.find("/Tables.") != std::string::npos; }),
+              1);
+    EXPECT_THAT(heard.TakeLines(), testing::Not(Contains(HasSubstr("Shutdown->Restart"))));
+    EXPECT_FALSE(Base::File::Exists(app.folder / "data/Test/Tables.dat.download"));
+
+    full.reset();
+    Play(std::string(kSizeAnswer) + "wait-text 是否允许后台自动更新\ninclude steps/allow-download.drive\n" +
+         "wait-log 'Base' 资源组更新完成");
+}
+
 TEST_F(StartUpTest, ShowsAServedPageButNoLocalFileThatTheServiceNames) {
     app.server.SetHomePage({.address = "index.html"});
     Play("wait-web #tonggu");

@@ -141,6 +141,35 @@ void Flip(const std::string& path, std::string_view part) {
     File::Write(path, bytes);
 }
 
+TEST_F(ResourceUpdateTest, TheCheckLeavesNoFileOrFolderThatTheListDoesNotName) {
+    // A resource a hundred folders down that the server cannot give, beside one that it can.
+    std::string deep;
+    for (int level = 0; level < 100; ++level) {
+        deep += "d/";
+    }
+    const TestRelease bad(1, {Binary(deep + "x", "lost"), Binary("kept", Noise(900, 1))});
+    Publish(bad);
+    server.Fail("/x.", Fault::ErrorPage);
+    Start(bad, {.settings = R"("updateRetryCount": 0,)"}).Check();
+    EXPECT_FALSE(device->Update());
+    ASSERT_TRUE(File::Exists(area + "/" + deep + "x.dat.download"));
+    server.ClearFaults();
+
+    // Another release names what is stored and what is on its way, but not what a stopped release left.
+    const std::vector<TestResource> current{Binary("kept", Noise(900, 1)), Binary("coming", Noise(900, 2))};
+    const TestRelease good(2, current);
+    Publish(good);
+    File::Write(area + "/coming.dat.download", "part");
+    File::Write(area + "/stray.dat", "old");
+    File::MakeFolder(area + "/empty/deeper");
+    Start(good).Check();
+    EXPECT_THAT(File::ListFiles(area, File::Depth::Recursive),
+                ElementsAre("ZellFrameworkList.dat", "ZellFrameworkVersion.dat", "coming.dat.download", "kept.dat"));
+    EXPECT_THAT(File::ListFolders(area, File::Depth::Recursive), IsEmpty());
+    EXPECT_TRUE(device->Update());
+    EXPECT_EQ(ExpectReadyOnesWhole(current), 2U);
+}
+
 TEST_F(ResourceUpdateTest, DamageToTheStoreCostsOnlyADownload) {
     const TestRelease release(1, kFirst);
     Install(release);
@@ -276,6 +305,43 @@ TEST_F(ResourceUpdateTest, WhatInflatesPastItsListedLengthIsRefusedAndSaysSo) {
         EXPECT_THAT(message, HasSubstr("inflates past the 100 bytes that are listed, and was cut there"));
         // Where reading stopped says nothing of what was wrong.
         EXPECT_THAT(message, testing::Not(testing::AnyOf(HasSubstr("65536"), HasSubstr("20000000"))));
+    }
+}
+
+TEST_F(ResourceUpdateTest, ADiskWithoutRoomStopsTheGroupAtOnceAndGivesTheRoomBack) {
+    const std::vector<TestResource> resources{Binary("zipped", Noise(300'000, 1)),
+                                              Stored(Binary("plain", Noise(300'000, 2))),
+                                              Binary("other", Noise(300'000, 3))};
+    const TestRelease release(1, resources);
+    Publish(release);
+    // Where the room runs out: while the download is written, or while the inflated resource takes its place.
+    const std::pair<const char*, const char*> cases[] = {{"the download", "/zipped.dat.download"},
+                                                         {"the inflated resource", "/zipped.dat.tmp"}};
+    for (const auto& [name, file] : cases) {
+        SCOPED_TRACE(name);
+        Wipe();
+        Start(release).Check();
+        {
+            const File::FaultInjector full(
+                [file = std::string(file)](File::Operation operation, const std::string& path) {
+                    return operation == File::Operation::Write && path.ends_with(file);
+                },
+                std::errc::no_space_on_device);
+            EXPECT_FALSE(device->Update());
+            device->Step(30);
+        }
+        // Nothing is tried again, and what the group still waited for stopped with it.
+        ASSERT_THAT(failures, ElementsAre(testing::Field(&ResourceUpdateFailureEventArgs::Name, "zipped.dat")));
+        EXPECT_TRUE(failures[0].IsDiskFull);
+        EXPECT_THAT(failures[0].ErrorMessage, HasSubstr("No space left on device"));
+        EXPECT_EQ(device->Downloads().WorkingAgentCount(), 0);
+        for (const std::string& stored : File::ListFiles(area)) {
+            EXPECT_THAT(stored, testing::Not(testing::StartsWith("zipped.")));
+        }
+
+        // Once there is room, the same run goes on.
+        EXPECT_TRUE(device->Update());
+        EXPECT_EQ(ExpectReadyOnesWhole(resources), resources.size());
     }
 }
 
