@@ -46,18 +46,19 @@ Pictures go to --shots, or else to the shots folder of the build of the drive. W
 too, as CASE.log, each line after the seconds since the app's start when it came.
 
 Everything listens on and connects to 127.0.0.1 only. Each case stops by itself: a spoiled body ends at its size, every
-socket gives up after 30 s of silence, a trickle after ten minutes, and a journey is ended after three minutes. The programs come from --bin
-(build/release/bin by default), so that another build can be measured against the same service and proxy.
+socket gives up after 30 s of silence, a trickle after ten minutes, and a journey is ended after three minutes. The
+programs come from --bin (build/release/bin by default), so that another build can be measured against the same
+service and proxy.
 """
 
 import argparse
 import gzip
-import shutil
 import http.client
 import http.server
 import json
 import os
 import re
+import shutil
 import socket
 import subprocess
 import sys
