@@ -396,7 +396,9 @@ std::vector<std::string> Api::Publish(const fs::path& folder, const std::string&
 std::optional<std::string> Api::WhyRegisteredStays(const std::string& platform, const std::string& seededAddress,
                                                    std::pair<int, int> seeded, const std::string& release) const {
     const std::optional<std::string> registered = m_Store.Version(m_Options.programName, platform);
-    if (!registered || *registered == seededAddress) {
+    // The same seed at an earlier start, when the service may have had another address.
+    const std::string_view seededPath = std::string_view(seededAddress).substr(m_Options.publicAddress.size());
+    if (!registered || registered->ends_with(seededPath)) {
         return std::nullopt;
     }
     const std::optional<Json> current = StoredVersion(*registered);

@@ -671,6 +671,10 @@ TEST_F(ServerTest, ARestartWithASeedKeepsARegisteredReleaseThatIsAsNew) {
         EXPECT_EQ(CurrentVersion("Test_Linux"), seededVersion) << name << ": registered for neither";
         RestartAtTheSameAddress();
         EXPECT_EQ(CurrentVersion(), expected) << name << ", after a start without the seed";
+        Restart();
+        EXPECT_THAT(server->Seed(folder / "Full"), testing::SizeIs(keepsRegistered ? 1 : 0)) << name;
+        EXPECT_THAT(CurrentVersion("Test_Linux").get<std::string>(), testing::StartsWith(server->Address()))
+            << name << ": the seed of an earlier start moves with the service's address";
     }
 }
 
