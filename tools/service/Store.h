@@ -24,7 +24,7 @@ namespace Service {
 
 /// Everything that outlives a restart: files under files/, the nonces of the publisher's requests that were taken in
 /// nonces.txt, the rest in state.json. What a member but `Import` stores is on the disk when it returns, with the name
-/// of each folder on its way, so that a crash or a power cut loses nothing that a reply stood on. Any thread may use it.
+/// of each folder on its way, so that a power cut loses nothing that a reply stood on. Any thread may use it.
 class Store {
 public:
     /// Throws if the folder cannot be made or its state is damaged.

@@ -695,7 +695,8 @@ TEST_F(ServerTest, MakesCurrentOnlyAReleaseThatIsAllHere) {
         int code;
         std::string message;
     } cases[] = {
-        {files + "%5BVersion%5D/Linux/never.txt", 409, "the version file '[Version]/Linux/never.txt' is not stored here"},
+        {files + "%5BVersion%5D/Linux/never.txt", 409,
+         "the version file '[Version]/Linux/never.txt' is not stored here"},
         {storeVersion("bundle", {list, {{"resourceName", "Base"}, {"cloudDownloadUri", files + "Base.0a0b0c0d.dat"}}}),
          409, "the map's file 'Base.0a0b0c0d.dat' is not stored here"},
         {storeVersion("no-list", json::array()), 409, "the map '[AB]/no-list/CloudResMap.txt' names no version list"},
@@ -703,7 +704,8 @@ TEST_F(ServerTest, MakesCurrentOnlyAReleaseThatIsAllHere) {
          "the map '[AB]/cut/CloudResMap.txt' holds an entry with no address"},
         {server->Put("[Version]/Linux/no-map.txt", json{{"CloudResMapUri", files + "map.txt"}}.dump()), 409,
          "its map 'map.txt' is not stored here"},
-        {server->Put("[Version]/Linux/text.txt", "text"), 400, "the version file '[Version]/Linux/text.txt' is not JSON"},
+        {server->Put("[Version]/Linux/text.txt", "text"), 400,
+         "the version file '[Version]/Linux/text.txt' is not JSON"},
         {files + "%5BAB%5D", 409, "the version file '[AB]' is not stored here"},
         {files + "%5BAB%5", 409, "the version file '" + files + "%5BAB%5' is not an address of this storage"},
         {"", 409, "the version file '' is not an address of this storage"},
