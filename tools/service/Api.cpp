@@ -380,11 +380,12 @@ std::vector<std::string> Api::Publish(const fs::path& folder, const std::string&
     }
     // In the bundles' folder, so that it puts their names on the disk too.
     version["CloudResMapUri"] = Put(prefix + "CloudResMap.txt", Dump(map));
-    const std::string address = Put(fmt::format("[Version]/{}/{}.txt", platform, release), Dump(version));
+    const std::string versionKey = fmt::format("[Version]/{}/{}.txt", platform, release);
+    const std::string address = Put(versionKey, Dump(version));
     // A registration is undone only by a newer release: a restart with the same seed keeps what was published since.
     std::vector<std::string> kept;
     for (const std::string& name : {platform, "Test_" + platform}) {
-        if (std::optional<std::string> why = WhyRegisteredStays(name, address, NumbersOf(version), release)) {
+        if (std::optional<std::string> why = WhyRegisteredStays(name, versionKey, NumbersOf(version), release)) {
             kept.push_back(std::move(*why));
         } else {
             m_Store.SetVersion(m_Options.programName, name, address);
@@ -393,12 +394,10 @@ std::vector<std::string> Api::Publish(const fs::path& folder, const std::string&
     return kept;
 }
 
-std::optional<std::string> Api::WhyRegisteredStays(const std::string& platform, const std::string& seededAddress,
+std::optional<std::string> Api::WhyRegisteredStays(const std::string& platform, const std::string& seededKey,
                                                    std::pair<int, int> seeded, const std::string& release) const {
     const std::optional<std::string> registered = m_Store.Version(m_Options.programName, platform);
-    // The same seed at an earlier start, when the service may have had another address.
-    const std::string_view seededPath = std::string_view(seededAddress).substr(m_Options.publicAddress.size());
-    if (!registered || registered->ends_with(seededPath)) {
+    if (!registered || WasSeeded(*registered, seededKey)) {
         return std::nullopt;
     }
     const std::optional<Json> current = StoredVersion(*registered);
@@ -414,6 +413,14 @@ std::optional<std::string> Api::WhyRegisteredStays(const std::string& platform, 
     return fmt::format("{} keeps its registered release {}, numbered {}.{}, as the seeded {}, numbered {}.{}, is not "
                        "newer",
                        platform, *registered, numbers.first, numbers.second, release, seeded.first, seeded.second);
+}
+
+bool Api::WasSeeded(std::string_view address, const std::string& seededKey) const {
+    const std::string folder =
+        AddressOf(seededKey.substr(0, seededKey.rfind('/') + 1)).substr(m_Options.publicAddress.size());
+    const std::size_t at = address.rfind(folder);
+    const std::string_view name = at == std::string_view::npos ? "" : address.substr(at + folder.size());
+    return name.ends_with(".txt") && name.find('/') == std::string_view::npos;
 }
 
 std::optional<Json> Api::StoredVersion(const std::string& address) const {

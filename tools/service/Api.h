@@ -64,12 +64,15 @@ private:
 
     /// Returns the lines of `Seed` for the platform.
     std::vector<std::string> Publish(const std::filesystem::path& folder, const std::string& platform, Json version);
-    /// Why the release registered for the platform stays current over the seeded one, if it does: it is not older by
-    /// its numbers, or cannot be read to be compared.
+    /// Why the release registered for the platform stays current over the one seeded under the key, if it does: it
+    /// is not older by its numbers, or cannot be read to be compared. What an earlier start seeded never stays.
     [[nodiscard]] std::optional<std::string> WhyRegisteredStays(const std::string& platform,
-                                                                const std::string& seededAddress,
+                                                                const std::string& seededKey,
                                                                 std::pair<int, int> seeded,
                                                                 const std::string& release) const;
+    /// Whether the address is of a version file that a start seeded in the key's folder, whatever the service's
+    /// address was then. The release tool's keys end in a random name, never in ".txt", so none of its files is one.
+    [[nodiscard]] bool WasSeeded(std::string_view address, const std::string& seededKey) const;
     /// Throws `Incomplete` naming the first file of the release that is not stored here: the version file at the
     /// address, its map, or a file of the map. Throws `Base::Error` if one is not what it should be.
     void RequireWhole(const std::string& versionAddress) const;

@@ -119,17 +119,21 @@ protected:
         server.emplace(Options{.folder = folder / "service", .key = "key", .publisherKey = "publisher", .port = port});
     }
 
-    /// Stores a release that is all there, as the release tool leaves it, and returns the address of its version file.
+    /// Uploads a release that is all there, as the release tool does, and returns the address of its version file.
     std::string StoreRelease(const std::string& name, int resourceVersion = 1) {
+        const auto upload = [this](const std::string& path, const std::string& contents) {
+            const json grant = Call(kTokenPath, Publishers({{"path", path}}))["data"];
+            EXPECT_EQ(Upload(grant["key"], grant["token"], "", contents), json({{"key", grant["key"]}}));
+            return grant["download_url"].get<std::string>();
+        };
         const std::string prefix = "[AB]/" + name + "/Linux/";
         const json map = {
-            {{"resourceName", "ZellFrameworkVersion"},
-             {"cloudDownloadUri", server->Put(prefix + "ZellFrameworkVersion.0a1b2c3d.dat", "list")}},
-            {{"resourceName", "Base"}, {"cloudDownloadUri", server->Put(prefix + "Base.01234567.dat", "base")}},
+            {{"resourceName", "ZellFrameworkVersion"}, {"cloudDownloadUri", upload(prefix, "list")}},
+            {{"resourceName", "Base"}, {"cloudDownloadUri", upload(prefix, "base")}},
         };
         const json version = {{"InternalResourceVersion", resourceVersion},
-                              {"CloudResMapUri", server->Put(prefix + "CloudResMap.txt", map.dump())}};
-        return server->Put("[Version]/Linux/" + name + ".txt", version.dump());
+                              {"CloudResMapUri", upload(prefix, map.dump())}};
+        return upload("[Version]/Linux/", version.dump());
     }
 
     json Register(const std::string& address, const std::string& platform = "Linux") {
@@ -631,50 +635,57 @@ TEST_F(ServerTest, SeedsTheNewestRelease) {
 }
 
 TEST_F(ServerTest, ARestartWithASeedKeepsARegisteredReleaseThatIsAsNew) {
+    // Resource versions: the release seeded at the first start, one registered since, and the one seeded at the next.
     const struct {
-        std::optional<int> registered; ///< The resource version of a release registered since the first start.
-        int seeded;
+        int first;
+        std::optional<int> registered;
+        int next;
         bool keepsRegistered;
     } cases[] = {
-        {std::nullopt, 10, false},
-        {20, 10, true},
-        {10, 10, true},
-        {5, 10, false},
+        {10, std::nullopt, 10, false},
+        {20, std::nullopt, 10, false}, // A seed is no registration, whichever number its contents gave it.
+        {10, 20, 10, true},
+        {10, 10, 10, true},
+        {10, 5, 10, false},
     };
-    for (const auto& [registered, seeded, keepsRegistered] : cases) {
-        const std::string name = fmt::format("{}-{}", registered.value_or(0), seeded);
-        fs::remove_all(folder / "Full");
-        folder.Write("Full/1_0_" + name + "/Linux/LinuxVersion.txt",
-                     fmt::format(R"({{"InternalResourceVersion": {}}})", seeded));
-        folder.Write("Full/1_0_" + name + "/Linux/Base.0123abcd.dat", "base");
+    const auto pack = [this](const std::string& folder, int version) {
+        const std::string release = fmt::format("{}/1_0_{}/Linux/", folder, version);
+        this->folder.Write(release + "LinuxVersion.txt", fmt::format(R"({{"InternalResourceVersion": {}}})", version));
+        this->folder.Write(release + "Base.0123abcd.dat", "base");
+        return this->folder / folder;
+    };
+    for (const auto& [first, registered, next, keepsRegistered] : cases) {
+        const std::string name = fmt::format("{}-{}-{}", first, registered.value_or(0), next);
+        fs::remove_all(folder / "First");
+        fs::remove_all(folder / "Next");
         server.reset();
         fs::remove_all(folder / "service");
         Restart();
-        EXPECT_THAT(server->Seed(folder / "Full"), testing::IsEmpty()) << name;
-        const json seededVersion = CurrentVersion();
-        std::string expected = seededVersion;
+        EXPECT_THAT(server->Seed(pack("First", first)), testing::IsEmpty()) << name;
+        std::string expected = CurrentVersion();
         if (registered) {
             expected = StoreRelease(name, *registered);
             ASSERT_EQ(Register(expected)["code"], 200) << name;
         }
         RestartAtTheSameAddress();
-        const std::vector<std::string> said = server->Seed(folder / "Full");
+        const std::vector<std::string> said = server->Seed(pack("Next", next));
+        const json seeded = CurrentVersion("Test_Linux");
+        EXPECT_THAT(seeded.get<std::string>(), testing::EndsWith(fmt::format("1_0_{}.txt", next))) << name;
         if (keepsRegistered) {
             EXPECT_THAT(said, testing::ElementsAre(fmt::format("Linux keeps its registered release {}, numbered 0.{}, "
                                                                "as the seeded 1_0_{}, numbered 0.{}, is not newer",
-                                                               expected, *registered, name, seeded)));
+                                                               expected, *registered, next, next)));
         } else {
             EXPECT_THAT(said, testing::IsEmpty()) << name;
-            expected = seededVersion;
+            expected = seeded;
         }
         EXPECT_EQ(CurrentVersion(), expected) << name;
-        EXPECT_EQ(CurrentVersion("Test_Linux"), seededVersion) << name << ": registered for neither";
         RestartAtTheSameAddress();
         EXPECT_EQ(CurrentVersion(), expected) << name << ", after a start without the seed";
         Restart();
-        EXPECT_THAT(server->Seed(folder / "Full"), testing::SizeIs(keepsRegistered ? 1 : 0)) << name;
+        EXPECT_THAT(server->Seed(folder / "Next"), testing::SizeIs(keepsRegistered ? 1 : 0)) << name;
         EXPECT_THAT(CurrentVersion("Test_Linux").get<std::string>(), testing::StartsWith(server->Address()))
-            << name << ": the seed of an earlier start moves with the service's address";
+            << name << ": what an earlier start seeded moves with the service's address";
     }
 }
 
