@@ -423,8 +423,8 @@ std::string Server::Redirect(std::string_view text) const {
     return Base::Text::Replace(text, kDefaultAddress, Address());
 }
 
-void Server::Seed(const std::filesystem::path& releases) {
-    m_Impl->api->Seed(releases);
+std::vector<std::string> Server::Seed(const std::filesystem::path& releases) {
+    return m_Impl->api->Seed(releases);
 }
 
 std::string Server::Put(const std::string& key, std::string_view contents) {

@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/File.h"
+#include "base/Text.h"
 #include "engine/net/HttpForm.h"
 #include "engine/net/HttpRequest.h"
 #include "tests/support/Folders.h"
@@ -24,6 +25,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <thread>
 
 namespace Service {
@@ -105,6 +110,41 @@ protected:
                                .publisherKey = std::move(publisherKey),
                                .webFolder = folder / "web",
                                .patience = patience});
+        port = std::stoi(server->Address().substr(server->Address().rfind(':') + 1));
+    }
+
+    /// A new server over the same folder, at the same address, so that the addresses that the last one gave are still
+    /// its own.
+    void RestartAtTheSameAddress() {
+        server.reset();
+        server.emplace(Options{.folder = folder / "service", .key = "key", .publisherKey = "publisher", .port = port});
+    }
+
+    /// Uploads a release that is all there, as the release tool does, and returns the address of its version file.
+    std::string StoreRelease(const std::string& name, int resourceVersion = 1) {
+        const auto upload = [this](const std::string& path, const std::string& contents) {
+            const json grant = Call(kTokenPath, Publishers({{"path", path}}))["data"];
+            EXPECT_EQ(Upload(grant["key"], grant["token"], "", contents), json({{"key", grant["key"]}}));
+            return grant["download_url"].get<std::string>();
+        };
+        const std::string prefix = "[AB]/" + name + "/Linux/";
+        const json map = {
+            {{"resourceName", "ZellFrameworkVersion"}, {"cloudDownloadUri", upload(prefix, "list")}},
+            {{"resourceName", "Base"}, {"cloudDownloadUri", upload(prefix, "base")}},
+        };
+        const json version = {{"InternalResourceVersion", resourceVersion},
+                              {"CloudResMapUri", upload(prefix, map.dump())}};
+        return upload("[Version]/Linux/", version.dump());
+    }
+
+    json Register(const std::string& address, const std::string& platform = "Linux") {
+        return Call("/api/register-version",
+                    Publishers({{"config_json", address}, {"platform", platform}, {"program_name", "lanternvale"}}));
+    }
+
+    /// What an app on the platform is told to fetch.
+    json CurrentVersion(const std::string& platform = "Linux") {
+        return Call("/api/version", Signed({{"platform", platform}, {"program_name", "lanternvale"}}, "key"))["data"];
     }
 
     /// Asks for a small file while the test's other clients hold the server, and says how long the answer took.
@@ -153,6 +193,8 @@ protected:
 
     Testing::TempFolder folder;
     std::optional<Server> server;
+    /// The last that `Restart` took.
+    int port = 0;
 };
 
 TEST_F(ServerTest, RefusesWhatIsNotSignedOrNotWhole) {
@@ -170,9 +212,13 @@ TEST_F(ServerTest, OnlyThePublishersKeyPublishes) {
     EXPECT_EQ(Call(kTokenPath, kAppsToken)["code"], 995);
     EXPECT_EQ(Call("/api/register-version", kAppsRegistration)["code"], 995);
     EXPECT_EQ(Call(kTokenPath, Token())["code"], 200);
-    EXPECT_EQ(Call("/api/register-version", kRegistration)["code"], 200);
+    const json signedApart = Call("/api/register-version", kRegistration);
+    EXPECT_EQ(signedApart["code"], 409) << "signed right, but of a release that is not here";
+    EXPECT_EQ(signedApart["msg"], "the version file 'http://a/b' is not an address of this storage");
+    const std::string release = StoreRelease("1");
+    EXPECT_EQ(Register(release)["code"], 200);
     // The app's key still does the rest.
-    EXPECT_EQ(Call("/api/version", kVersion)["data"], "http://a/b");
+    EXPECT_EQ(Call("/api/version", kVersion)["data"], release);
     EXPECT_EQ(Call("/api/drum-serial-number", kSerialNumber)["data"]["sn"], 1);
 
     EXPECT_EQ(Upload("[AB]/1/x", MakeUploadToken("[AB]/1/x", 1LL << 40, "key"), "")["error"],
@@ -190,21 +236,23 @@ TEST_F(ServerTest, OnlyThePublishersKeyPublishes) {
 
 TEST_F(ServerTest, KeepsVersionsAndSerialNumbersAcrossARestart) {
     EXPECT_EQ(Call("/api/drum-serial-number", kSerialNumber)["data"]["sn"], 1);
-    EXPECT_EQ(Call("/api/register-version", kRegistration)["code"], 200);
+    const std::string release = StoreRelease("1");
+    EXPECT_EQ(Register(release)["code"], 200);
     Restart();
     EXPECT_EQ(Call("/api/drum-serial-number", kSerialNumber)["data"]["sn"], 2);
-    EXPECT_EQ(Call("/api/version", kVersion)["data"], "http://a/b");
+    EXPECT_EQ(Call("/api/version", kVersion)["data"], release);
 
     folder.Write("service/state.json", "{");
     EXPECT_THROW(Restart(), Base::Error) << "starting afresh would give out serial numbers twice";
 }
 
 TEST_F(ServerTest, TakesEachOfThePublishersRequestsOnceEvenAfterACrash) {
-    const auto registration = [](const char* address) {
+    const auto registration = [](const std::string& address) {
         return Publishers({{"config_json", address}, {"platform", "Linux"}, {"program_name", "lanternvale"}});
     };
-    const json older = registration("http://a/older");
-    const json newer = registration("http://a/newer");
+    const std::string newerRelease = StoreRelease("newer");
+    const json older = registration(StoreRelease("older"));
+    const json newer = registration(newerRelease);
     const json token = Token();
     EXPECT_EQ(Call("/api/register-version", older)["code"], 200);
     EXPECT_EQ(Call("/api/register-version", newer)["code"], 200);
@@ -220,7 +268,7 @@ TEST_F(ServerTest, TakesEachOfThePublishersRequestsOnceEvenAfterACrash) {
                                                older["nonceStr"].get<std::string>()));
         EXPECT_EQ(Call("/api/register-version", newer)["code"], 400);
         EXPECT_EQ(Call(kTokenPath, token)["data"], nullptr) << "one token request gives one token";
-        EXPECT_EQ(Call("/api/version", kVersion)["data"], "http://a/newer");
+        EXPECT_EQ(Call("/api/version", kVersion)["data"], newerRelease);
     };
     expectEachRefused();
     server.reset();
@@ -267,7 +315,7 @@ TEST_F(ServerTest, KeepsItsNoncesWholeWhenAnAdditionIsCutShort) {
     const json taken = Token();
     EXPECT_EQ(Call(kTokenPath, taken)["code"], 200);
     const json registration =
-        Publishers({{"config_json", "http://a/new"}, {"platform", "Linux"}, {"program_name", "lanternvale"}});
+        Publishers({{"config_json", StoreRelease("new")}, {"platform", "Linux"}, {"program_name", "lanternvale"}});
     {
         const Base::File::FaultInjector full([](Base::File::Operation operation, const std::string& path) {
             return operation == Base::File::Operation::Sync && path.ends_with("nonces.txt");
@@ -281,10 +329,10 @@ TEST_F(ServerTest, KeepsItsNoncesWholeWhenAnAdditionIsCutShort) {
     // A machine that stopped half way through a line leaves it so.
     server.reset();
     std::ofstream(folder / "service/nonces.txt", std::ios::app) << "d0";
-    Restart();
+    RestartAtTheSameAddress();
     EXPECT_EQ(Call(kTokenPath, taken)["code"], 400);
     EXPECT_EQ(Call("/api/register-version", registration)["code"], 200) << "a nonce that was not kept is still new";
-    Restart();
+    RestartAtTheSameAddress();
     EXPECT_EQ(Call("/api/register-version", registration)["code"], 400);
 
     server.reset();
@@ -698,6 +746,192 @@ TEST_F(ServerTest, SeedsTheNewestRelease) {
     EXPECT_EQ(entry["resourceName"], "Base");
     EXPECT_EQ(Get(entry["cloudDownloadUri"]).Text(), "10");
     EXPECT_THROW(server->Seed(folder / "nowhere"), Base::Error);
+}
+
+TEST_F(ServerTest, ARestartWithASeedKeepsARegisteredReleaseThatIsAsNew) {
+    // Resource versions: the release seeded at the first start, one registered since, and the one seeded at the next.
+    const struct {
+        int first;
+        std::optional<int> registered;
+        int next;
+        bool keepsRegistered;
+    } cases[] = {
+        {10, std::nullopt, 10, false},
+        {20, std::nullopt, 10, false}, // A seed is no registration, whichever number its contents gave it.
+        {10, 20, 10, true},
+        {10, 10, 10, true},
+        {10, 5, 10, false},
+    };
+    const auto pack = [this](const std::string& folder, int version) {
+        const std::string release = fmt::format("{}/1_0_{}/Linux/", folder, version);
+        this->folder.Write(release + "LinuxVersion.txt", fmt::format(R"({{"InternalResourceVersion": {}}})", version));
+        this->folder.Write(release + "Base.0123abcd.dat", "base");
+        return this->folder / folder;
+    };
+    for (const auto& [first, registered, next, keepsRegistered] : cases) {
+        const std::string name = fmt::format("{}-{}-{}", first, registered.value_or(0), next);
+        fs::remove_all(folder / "First");
+        fs::remove_all(folder / "Next");
+        server.reset();
+        fs::remove_all(folder / "service");
+        Restart();
+        EXPECT_THAT(server->Seed(pack("First", first)), testing::IsEmpty()) << name;
+        std::string expected = CurrentVersion();
+        if (registered) {
+            expected = StoreRelease(name, *registered);
+            ASSERT_EQ(Register(expected)["code"], 200) << name;
+        }
+        RestartAtTheSameAddress();
+        const std::vector<std::string> said = server->Seed(pack("Next", next));
+        const json seeded = CurrentVersion("Test_Linux");
+        EXPECT_THAT(seeded.get<std::string>(), testing::EndsWith(fmt::format("1_0_{}.txt", next))) << name;
+        if (keepsRegistered) {
+            EXPECT_THAT(said, testing::ElementsAre(fmt::format("Linux keeps its registered release {}, numbered 0.{}, "
+                                                               "as the seeded 1_0_{}, numbered 0.{}, is not newer",
+                                                               expected, *registered, next, next)));
+        } else {
+            EXPECT_THAT(said, testing::IsEmpty()) << name;
+            expected = seeded;
+        }
+        EXPECT_EQ(CurrentVersion(), expected) << name;
+        RestartAtTheSameAddress();
+        EXPECT_EQ(CurrentVersion(), expected) << name << ", after a start without the seed";
+        Restart();
+        EXPECT_THAT(server->Seed(folder / "Next"), testing::SizeIs(keepsRegistered ? 1 : 0)) << name;
+        EXPECT_THAT(CurrentVersion("Test_Linux").get<std::string>(), testing::StartsWith(server->Address()))
+            << name << ": what an earlier start seeded moves with the service's address";
+    }
+}
+
+TEST_F(ServerTest, MakesCurrentOnlyAReleaseThatIsAllHere) {
+    const std::string whole = StoreRelease("whole");
+    ASSERT_EQ(Register(whole)["code"], 200);
+    const std::string files = server->Address() + "/files/";
+    const json list = {{"resourceName", "ZellFrameworkVersion"},
+                       {"cloudDownloadUri", server->Put("[AB]/list.dat", "list")}};
+    const auto storeVersion = [&](const std::string& name, const json& map) {
+        const json version = {{"CloudResMapUri", server->Put("[AB]/" + name + "/CloudResMap.txt", map.dump())}};
+        return server->Put("[Version]/Linux/" + name + ".txt", version.dump());
+    };
+    const std::string elsewhere =
+        Base::Text::Replace(whole, server->Address(), server->Address().substr(0, server->Address().rfind(':')) + ":1");
+    const struct {
+        std::string address;
+        int code;
+        std::string message;
+    } cases[] = {
+        {files + "%5BVersion%5D/Linux/never.txt", 409,
+         "the version file '[Version]/Linux/never.txt' is not stored here"},
+        {storeVersion("bundle", {list, {{"resourceName", "Base"}, {"cloudDownloadUri", files + "Base.0a0b0c0d.dat"}}}),
+         409, "the map's file 'Base.0a0b0c0d.dat' is not stored here"},
+        {storeVersion("no-list", json::array()), 409, "the map '[AB]/no-list/CloudResMap.txt' names no version list"},
+        {storeVersion("cut", {list, {{"resourceName", "Base"}}}), 400,
+         "the map '[AB]/cut/CloudResMap.txt' holds an entry with no address"},
+        {server->Put("[Version]/Linux/no-map.txt", json{{"CloudResMapUri", files + "map.txt"}}.dump()), 409,
+         "its map 'map.txt' is not stored here"},
+        {server->Put("[Version]/Linux/text.txt", "text"), 400,
+         "the version file '[Version]/Linux/text.txt' is not JSON"},
+        {files + "%5BAB%5D", 409, "the version file '[AB]' is not stored here"},
+        {files + "%5BAB%5", 409, "the version file '" + files + "%5BAB%5' is not an address of this storage"},
+        {"", 409, "the version file '' is not an address of this storage"},
+        {"not a url", 409, "the version file 'not a url' is not an address of this storage"},
+        {"javascript:alert(1)", 409, "the version file 'javascript:alert(1)' is not an address of this storage"},
+        {elsewhere, 409, "the version file '" + elsewhere + "' is not an address of this storage"},
+    };
+    for (const auto& [address, code, message] : cases) {
+        const json reply = Register(address);
+        EXPECT_EQ(reply["code"], code) << address;
+        EXPECT_EQ(reply["msg"], message) << address;
+        EXPECT_EQ(CurrentVersion(), whole) << address;
+    }
+    RestartAtTheSameAddress();
+    EXPECT_EQ(CurrentVersion(), whole);
+}
+
+TEST_F(ServerTest, ARegistrationThatCannotBeSavedChangesNothing) {
+    const std::string first = StoreRelease("first");
+    ASSERT_EQ(Register(first)["code"], 200);
+    const std::string second = StoreRelease("second");
+    fs::create_directory(folder / "service/state.json.tmp");
+    const json refused = Register(second);
+    EXPECT_EQ(refused["code"], 400);
+    EXPECT_EQ(refused["msg"], "Can not open 'state.json.tmp': Is a directory.");
+    EXPECT_EQ(Call("/api/drum-serial-number", kSerialNumber)["msg"], refused["msg"]);
+    EXPECT_EQ(CurrentVersion(), first);
+    fs::remove(folder / "service/state.json.tmp");
+    RestartAtTheSameAddress();
+    EXPECT_EQ(CurrentVersion(), first);
+    EXPECT_EQ(Register(second)["code"], 200);
+}
+
+/// Records which names each folder held when it was synced, as a power cut keeps no other.
+class SyncedNames {
+public:
+    /// The files and folders below `folder` / `name`, and that one itself, whose names were not in their folder when
+    /// it was last synced. Files that wait to be whole are left out, as nothing stands on them.
+    std::vector<std::string> Unsettled(const fs::path& folder, const std::string& name) {
+        const std::scoped_lock lock(m_Mutex);
+        std::vector<std::string> unsettled;
+        const auto check = [&](const fs::path& path) {
+            if (!m_Synced[path.parent_path()].contains(path.filename())) {
+                unsettled.push_back(path.lexically_relative(folder));
+            }
+        };
+        check(folder / name);
+        for (const auto& entry : fs::recursive_directory_iterator(folder / name)) {
+            const fs::path relative = entry.path().lexically_relative(folder / name);
+            if (*relative.begin() != "incoming" && relative.extension() != ".tmp") {
+                check(entry.path());
+            }
+        }
+        return unsettled;
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::map<fs::path, std::set<std::string>> m_Synced;
+    Base::File::FaultInjector m_Recorder{[this](Base::File::Operation operation, const std::string& path) {
+        std::error_code error;
+        if (operation == Base::File::Operation::Sync && fs::is_directory(path, error)) {
+            const std::scoped_lock lock(m_Mutex);
+            std::set<std::string>& names = m_Synced[fs::path(path).lexically_normal()];
+            names.clear();
+            for (const auto& entry : fs::directory_iterator(path)) {
+                names.insert(entry.path().filename());
+            }
+        }
+        return false;
+    }};
+};
+
+TEST_F(ServerTest, AnswersOnlyOnceWhatTheAnswerStandsOnIsOnTheDisk) {
+    server.reset();
+    fs::remove_all(folder / "service");
+    SyncedNames synced;
+    Restart();
+    folder.Write("Full/1_0_1/Linux/LinuxVersion.txt", "{}");
+    folder.Write("Full/1_0_1/Linux/Base.0123abcd.dat", "base");
+    server->Seed(folder / "Full");
+    const json grant = Call(kTokenPath, Publishers({{"path", "fresh/deep/"}}))["data"];
+    EXPECT_EQ(Upload(grant["key"], grant["token"], ""), json({{"key", grant["key"]}}));
+    EXPECT_EQ(Register(StoreRelease("1"))["code"], 200);
+    EXPECT_EQ(Call("/api/drum-serial-number", kSerialNumber)["data"]["sn"], 1);
+    EXPECT_THAT(synced.Unsettled(folder.Path(), "service"), testing::IsEmpty());
+}
+
+TEST_F(ServerTest, RefusesAnUploadThatTheDiskMayNotKeep) {
+    for (const char* failing : {"/files/a/b", "/files/a", "/files"}) {
+        const json grant = Call(kTokenPath, Publishers({{"path", "a/b/"}}))["data"];
+        {
+            const Base::File::FaultInjector broken([failing](Base::File::Operation operation, const std::string& path) {
+                return operation == Base::File::Operation::Sync && path.ends_with(failing);
+            });
+            EXPECT_EQ(Upload(grant["key"], grant["token"], "")["error"],
+                      fmt::format("Can not store '{}': the disk did not keep it.", grant["key"].get<std::string>()))
+                << failing;
+        }
+        EXPECT_EQ(Get(grant["download_url"]).Status(), 404) << failing;
+    }
 }
 
 TEST_F(ServerTest, DoesNotShareItsPort) {
