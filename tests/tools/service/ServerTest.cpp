@@ -341,25 +341,43 @@ TEST_F(ServerTest, KeepsItsNoncesWholeWhenAnAdditionIsCutShort) {
 }
 
 TEST_F(ServerTest, StartsOnlyWithEveryNonceThatItTook) {
-    const auto registration = [](const char* address) {
+    const auto registration = [](const std::string& address) {
         return Publishers({{"config_json", address}, {"platform", "Linux"}, {"program_name", "lanternvale"}});
     };
-    const json older = registration("http://a/older");
+    const std::string olderRelease = StoreRelease("older");
+    const std::string newerRelease = StoreRelease("newer");
+    const json older = registration(olderRelease);
     ASSERT_EQ(Call("/api/register-version", older)["code"], 200);
-    ASSERT_EQ(Call("/api/register-version", registration("http://a/newer"))["code"], 200);
+    ASSERT_EQ(Call("/api/register-version", registration(newerRelease))["code"], 200);
     for (int i = 0; i < 3; ++i) {
         ASSERT_EQ(Call(kTokenPath, Token())["code"], 200);
     }
     server.reset();
     const std::string file = folder / "service/nonces.txt";
     const std::string written = Base::File::ReadText(file);
-    // The heading, the older registration's line, the newer one's and the tokens'.
+    // The heading, the uploads' tokens, the older registration's line, the newer one's and the three tokens'.
     std::vector<std::string> lines;
     for (std::size_t start = 0; start < written.size(); start = written.find('\n', start) + 1) {
         lines.push_back(written.substr(start, written.find('\n', start) - start));
     }
-    ASSERT_EQ(lines.size(), 6) << written;
-    ASSERT_EQ(lines[1].substr(0, lines[1].find('\t')), older["nonceStr"].get<std::string>());
+    const std::size_t o = lines.size() - 5; // The older registration's line.
+    ASSERT_EQ(lines[o].substr(0, lines[o].find('\t')), older["nonceStr"].get<std::string>()) << written;
+    const auto startOf = [&lines](std::size_t line) {
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < line; ++i) {
+            at += lines[i].size() + 1;
+        }
+        return at;
+    };
+    const auto except = [&lines](std::size_t left, std::size_t through) {
+        std::vector<std::string> kept;
+        for (std::size_t i = 0; i <= through; ++i) {
+            if (i != left) {
+                kept.push_back(lines[i]);
+            }
+        }
+        return kept;
+    };
     const auto joined = [](const std::vector<std::string>& parts) {
         std::string text;
         for (const std::string& part : parts) {
@@ -368,14 +386,16 @@ TEST_F(ServerTest, StartsOnlyWithEveryNonceThatItTook) {
         return text;
     };
     // The last token's line cut short three digits into its check.
-    const std::string cutLine = lines[5].substr(0, lines[5].find('\t') + 4);
-    const std::string cut = joined({lines[0], lines[1], lines[2], lines[3], lines[4]}) + cutLine;
+    const std::string cutLine = lines.back().substr(0, lines.back().find('\t') + 4);
+    const std::vector<std::string> allButTheLast(lines.begin(), lines.end() - 1);
+    const std::string cut = joined(allButTheLast) + cutLine;
     std::string bare;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         bare += lines[i].substr(0, lines[i].find('\t')) + "\n";
     }
     std::string changed = written;
-    changed[lines[0].size() + 2] ^= 1; // A digit of the older registration's nonce.
+    changed[startOf(o) + 1] ^= 1; // A digit of the older registration's nonce.
+    const std::string olderLine = fmt::format(" is damaged at line {}: ", o + 1);
 
     const struct {
         const char* damage;
@@ -389,22 +409,21 @@ TEST_F(ServerTest, StartsOnlyWithEveryNonceThatItTook) {
         {"every byte NUL", std::string(written.size(), '\0'),
          " is damaged at line 1: byte 1 is the control character \\x00"},
         {"the newline of the older registration's line made another byte",
-         std::string(written).replace(lines[0].size() + lines[1].size() + 1, 1, "x"),
-         " is damaged at line 2: it holds two tabs, as two lines that ran together do"},
+         std::string(written).replace(startOf(o) + lines[o].size(), 1, "x"),
+         olderLine + "it holds two tabs, as two lines that ran together do"},
         {"the heading's newline made another byte", std::string(written).replace(lines[0].size(), 1, "x"),
          " is damaged at line 1: it is neither the heading 'nonce\\x09crc32' nor a nonce"},
-        {"a nonce changed", changed, " is damaged at line 2: its check"},
+        {"a nonce changed", changed, olderLine + "its check"},
         {"a NUL in a line", std::string(written).replace(lines[0].size() + 5, 1, 1, '\0'),
          " is damaged at line 2: byte 5 is the control character \\x00"},
         {"1 MiB with no newline appended", written + std::string(1 << 20, 'x'),
-         " is damaged at line 7: it runs on past 137 bytes, which no line does"},
+         fmt::format(" is damaged at line {}: it runs on past 137 bytes, which no line does", lines.size() + 1)},
         {"the lines reordered, the older registration's last with no newline",
-         joined({lines[0], lines[2], lines[3], lines[4], lines[5]}) + lines[1], "", "",
-         joined({lines[0], lines[2], lines[3], lines[4], lines[5], lines[1]})},
+         joined(except(o, lines.size() - 1)) + lines[o], "", "", joined(except(o, lines.size() - 1)) + lines[o] + "\n"},
         {"the last line cut short by a crash", cut, "",
          fmt::format("dropped the last line of {}, {}, the start of a nonce's line that a stop cut short", file,
                      Quoted(cutLine)),
-         joined({lines[0], lines[1], lines[2], lines[3], lines[4]})},
+         joined(allButTheLast)},
         {"bare nonces, as the service wrote them before their checks", bare, "", "", written},
     };
     for (const auto& [damage, contents, refusal, said, after] : cases) {
@@ -428,7 +447,7 @@ TEST_F(ServerTest, StartsOnlyWithEveryNonceThatItTook) {
         }
         EXPECT_EQ(Base::File::ReadText(file), after);
         EXPECT_EQ(Call("/api/register-version", older)["code"], 400);
-        EXPECT_EQ(Call("/api/version", kVersion)["data"], "http://a/newer");
+        EXPECT_EQ(Call("/api/version", kVersion)["data"], newerRelease);
     }
 }
 
