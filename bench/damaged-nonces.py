@@ -126,10 +126,10 @@ def main():
     ]
     for name, damage in damages:
         with tempfile.TemporaryDirectory(prefix="damaged-nonces-") as folder:
-            older = registration("http://127.0.0.1/older")
             with Service(arguments.writer or arguments.service, folder, arguments.seed) as service:
+                older, newer = (registration(address) for address in service.releases())
                 replies = [service.post("/api/register-version", older)[1]["code"],
-                           service.post("/api/register-version", registration("http://127.0.0.1/newer"))[1]["code"]]
+                           service.post("/api/register-version", newer)[1]["code"]]
                 for _ in range(3):
                     token = json.dumps(signed({"path": "damaged/"}, PUBLISHER_KEY)).encode()
                     replies.append(service.post(TOKEN_PATH, token)[1]["code"])
