@@ -2,7 +2,6 @@
 #include "engine/os/ProcessEnvironment.h"
 #include "engine/os/Window.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
@@ -22,7 +21,7 @@ int main(int argc, char** argv) {
         }
         return GM::App(*options).Run();
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "lanternvale: %s\n", error.what());
+        GM::ReportFailure(error);
         return EXIT_FAILURE;
     }
 }

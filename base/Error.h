@@ -10,4 +10,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A write that found no room left on its disk, or in its owner's quota. Trying again cannot help until room is made.
+class DiskFullError : public Error {
+public:
+    using Error::Error;
+};
+
 } // namespace Base

@@ -25,19 +25,26 @@ using File::Operation;
 std::atomic<bool> g_Injecting = false;
 std::mutex g_InjectorMutex;
 File::FaultInjector::Decision g_ShouldFail;
+std::errc g_InjectedReason = std::errc::io_error;
+/// Below 0 while no FreeSpaceInjector lives.
+std::atomic<std::int64_t> g_InjectedFreeSpace = -1;
 
 [[noreturn]] void Fail(Operation operation, const std::string& path, std::error_code reason) {
     static constexpr const char* kVerbs[] = {"open",    "read",   "write",       "resize",        "sync",
                                              "move to", "delete", "make folder", "remove folder", "list folder"};
-    throw Error(std::string("Can not ") + kVerbs[static_cast<int>(operation)] + " '" + path + "': " + reason.message() +
-                ".");
+    const std::string text =
+        std::string("Can not ") + kVerbs[static_cast<int>(operation)] + " '" + path + "': " + reason.message() + ".";
+    if (reason == std::errc::no_space_on_device || reason == std::error_condition(EDQUOT, std::generic_category())) {
+        throw DiskFullError(text);
+    }
+    throw Error(text);
 }
 
 void Begin(Operation operation, const std::string& path) {
     if (g_Injecting) {
         const std::scoped_lock lock(g_InjectorMutex);
         if (g_ShouldFail && g_ShouldFail(operation, path)) {
-            Fail(operation, path, std::make_error_code(std::errc::io_error));
+            Fail(operation, path, std::make_error_code(g_InjectedReason));
         }
     }
 }
@@ -276,16 +283,39 @@ std::string FolderOf(const std::string& path) {
     return folder.empty() ? "." : folder.generic_string();
 }
 
-FaultInjector::FaultInjector(Decision shouldFail) {
+std::int64_t FreeSpace(const std::string& path) {
+    if (const std::int64_t injected = g_InjectedFreeSpace; injected >= 0) {
+        return injected;
+    }
+    fs::path folder = fs::absolute(path);
+    for (std::error_code ignored; !fs::is_directory(folder, ignored) && folder.has_relative_path();) {
+        folder = folder.parent_path();
+    }
+    std::uintmax_t available = 0;
+    Attempt(Operation::Read, folder.string(), [&] { available = fs::space(folder).available; });
+    return static_cast<std::int64_t>(available);
+}
+
+FaultInjector::FaultInjector(Decision shouldFail, std::errc reason) {
     const std::scoped_lock lock(g_InjectorMutex);
     g_ShouldFail = std::move(shouldFail);
+    g_InjectedReason = reason;
     g_Injecting = true;
 }
 
 FaultInjector::~FaultInjector() {
     const std::scoped_lock lock(g_InjectorMutex);
     g_ShouldFail = nullptr;
+    g_InjectedReason = std::errc::io_error;
     g_Injecting = false;
+}
+
+FreeSpaceInjector::FreeSpaceInjector(std::int64_t bytes) {
+    g_InjectedFreeSpace = bytes;
+}
+
+FreeSpaceInjector::~FreeSpaceInjector() {
+    g_InjectedFreeSpace = -1;
 }
 
 } // namespace File

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 /// Whole files and folders. Paths are UTF-8 with "/". Every failure is a `Base::Error` that names the path.
@@ -37,6 +38,9 @@ void Delete(const std::string& path);
 /// Returns once a file's contents, or a folder's names, are on the disk.
 void Sync(const std::string& path);
 
+/// Bytes that may still be written to the disk that holds `path`, or would hold it: of the nearest folder that exists.
+[[nodiscard]] std::int64_t FreeSpace(const std::string& path);
+
 [[nodiscard]] bool FolderExists(const std::string& path);
 /// Makes the folder and any missing above it.
 void MakeFolder(const std::string& path);
@@ -55,16 +59,25 @@ enum class Depth { TopLevel, Recursive };
 enum class Operation { Open, Read, Write, Resize, Sync, Rename, Delete, MakeFolder, RemoveFolder, List };
 
 /// For tests: while one lives, it is asked before each file operation, `FileStream`'s included, and the operation
-/// fails as a broken disk's would if it answers true. Calls come from any thread, one at a time. A rename gives its
-/// destination.
+/// fails as a broken disk's would if it answers true, or with `reason`: `std::errc::no_space_on_device` makes it a
+/// full disk's. Calls come from any thread, one at a time. A rename gives its destination.
 class FaultInjector {
 public:
     using Decision = std::function<bool(Operation, const std::string& path)>;
 
-    explicit FaultInjector(Decision shouldFail);
+    explicit FaultInjector(Decision shouldFail, std::errc reason = std::errc::io_error);
     ~FaultInjector();
     FaultInjector(const FaultInjector&) = delete;
     FaultInjector& operator=(const FaultInjector&) = delete;
+};
+
+/// For tests: while one lives, FreeSpace answers `bytes` for every path.
+class FreeSpaceInjector {
+public:
+    explicit FreeSpaceInjector(std::int64_t bytes);
+    ~FreeSpaceInjector();
+    FreeSpaceInjector(const FreeSpaceInjector&) = delete;
+    FreeSpaceInjector& operator=(const FreeSpaceInjector&) = delete;
 };
 
 } // namespace Base::File

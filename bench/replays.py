@@ -5,8 +5,8 @@
 
 It starts the service on a free loopback port over a scratch folder, seeded with build/packed/Latest, and prints:
 
-  registration  A registration of an address, then of a newer one, then the first sent again: the replies, and what
-                /api/version gives after each.
+  registration  A registration of the seeded release, then of a newer one (a copy of its version file, uploaded),
+                then the first sent again: the replies, and what /api/version gives after each.
   token         One token request sent twice: the replies, and how many tokens were given.
   restart       The service stopped and started again over the same folder, and both requests sent once more.
 
@@ -23,6 +23,7 @@ import urllib.request
 from pathlib import Path
 
 from signing import signed
+from uploads import upload
 
 ROOT = Path(__file__).resolve().parent.parent
 APP_KEY = "replays-app-key"
@@ -36,10 +37,10 @@ LIMIT = 30  # Seconds that any start, stop or reply may take.
 class Service:
     """A service over the folder, stopped on exit."""
 
-    def __init__(self, program, folder):
+    def __init__(self, program, folder, seed=ROOT / "build/packed/Latest"):
         environment = dict(os.environ, LANTERNVALE_SERVICE_KEY=APP_KEY, LANTERNVALE_PUBLISHER_KEY=PUBLISHER_KEY)
         self.process = subprocess.Popen(
-            [program, "--folder", folder, "--port", "0", "--seed", str(ROOT / "build/packed/Latest")],
+            [program, "--folder", folder, "--port", "0", "--seed", str(seed)],
             stdout=subprocess.PIPE, env=environment, text=True)
         self.address = self.process.stdout.readline().strip()
         if not self.address.startswith("http://127.0.0.1:"):
@@ -62,10 +63,17 @@ class Service:
         except urllib.error.HTTPError as error:
             return error.code, json.loads(error.read() or "null")
 
-    def version(self):
+    def version(self, platform=PLATFORM):
         """What /api/version gives an app now."""
-        body = json.dumps(signed({"platform": PLATFORM, "program_name": PROGRAM}, APP_KEY)).encode()
+        body = json.dumps(signed({"platform": platform, "program_name": PROGRAM}, APP_KEY)).encode()
         return self.post("/api/version", body)[1]["data"]
+
+    def releases(self):
+        """Two releases that are all stored here: the seeded one, and its version file uploaded again as a newer."""
+        seeded = self.version("Android")
+        with urllib.request.urlopen(seeded, timeout=LIMIT) as reply:
+            copy = upload(self.address, PUBLISHER_KEY, f"[Version]/{PLATFORM}/", reply.read(), LIMIT)[1]
+        return seeded, copy
 
 
 def registration(address):
@@ -83,10 +91,10 @@ def main():
     flags.add_argument("--service", default=str(ROOT / "build/release/bin/lanternvale-service"),
                        help="the program to measure (default: the release build's)")
     arguments = flags.parse_args()
-    older, newer = registration("http://127.0.0.1/older"), registration("http://127.0.0.1/newer")
     token = json.dumps(signed({"path": "replays/"}, PUBLISHER_KEY)).encode()
     with tempfile.TemporaryDirectory(prefix="replays-") as folder:
         with Service(arguments.service, folder) as service:
+            older, newer = (registration(address) for address in service.releases())
             for name, body in [("older", older), ("newer", newer), ("older again", older)]:
                 reply = service.post("/api/register-version", body)
                 print(f"registration  {name}: {described(reply)}; /api/version gives {service.version()}")

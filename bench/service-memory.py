@@ -9,8 +9,9 @@ scratch folder, once for each row, sends it the row's uploads, and prints a line
 `start` is its resident memory once it is ready, `peak` the most it ever held (VmHWM) and `after` what it still holds
 a second after the last reply (VmRSS), all from /proc. The rows: one and three keyless forms; one token used twice;
 one and eight PUTs of 300 MiB; 16,000 connections that each send a 64 KiB body one byte short, and 16,000 that each
-send 16,300 bytes of a head that never ends; and lengths that disagree or are no plain number. Traffic goes to 127.0.0.1 only; each row sends at most 8 x 300 MiB and gives up
-after two minutes. docs/service.md quotes its figures.
+send 16,300 bytes of a head that never ends; lengths that disagree or are no plain number; and heads that the HTTP
+library might frame otherwise, or whose lines are longer than it reads. Traffic goes to 127.0.0.1 only; each row sends
+at most 8 x 300 MiB and gives up after two minutes. docs/service.md quotes its figures.
 """
 
 import argparse
@@ -202,6 +203,33 @@ def lengths(port):
     return replies
 
 
+def heads(port):
+    """Heads that the HTTP library might frame otherwise than the service, and lines past the library's 8 KiB, each on a
+    call that is answered 200 when it is served: each reply's status, and whether its body is the service's {error}."""
+    call = "POST /api/version HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+    length = "Content-Length: 2\r\n"
+    cases = [
+        ("LF alone, then two lengths", call + "X: a\nContent-Length: 5\r\nContent-Length: 2\r\n\r\n{}abc"),
+        ("LF alone, then chunks", call + "X: a\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n"),
+        ("space before a colon", call + "Content-Length : 2\r\n\r\n{}"),
+        ("folded line", call + length + "X: a\r\n b\r\n\r\n{}"),
+        ("CR alone", call + length + "X: a\rY: b\r\n\r\n{}"),
+        ("NUL in a value", call + length + "X: a\0b\r\n\r\n{}"),
+        ("header line of 8 KiB and a byte", call + length + "X: " + "a" * 8188 + "\r\n\r\n{}"),
+        ("request line of 8 KiB and a byte",
+         "POST /api/version?" + "a" * 8164 + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + length + "\r\n{}"),
+    ]
+    replies = []
+    for label, head in cases:
+        client = connect(port)
+        client.sendall(head.encode())
+        client.shutdown(socket.SHUT_WR)
+        status, _, body = reply_of(client).partition(" ")
+        client.close()
+        replies.append(f"{label}: {status} " + ("{error}" if body.startswith('{"error":') else body[:40] or "empty"))
+    return replies
+
+
 def measure(service, name, run):
     with tempfile.TemporaryDirectory() as folder:
         environment = dict(os.environ, LANTERNVALE_SERVICE_KEY=APP_KEY, LANTERNVALE_PUBLISHER_KEY=PUBLISHER_KEY)
@@ -231,7 +259,7 @@ def three_keyless(port):
 
 ROWS = {"one-keyless": lambda port: [keyless_form(port)], "three-keyless": three_keyless, "token-twice": token_twice,
         "one-put": lambda port: [put(port)], "eight-puts": eight_puts, "held-bodies": held_bodies,
-        "held-heads": held_heads, "lengths": lengths}
+        "held-heads": held_heads, "lengths": lengths, "heads": heads}
 
 
 def main():

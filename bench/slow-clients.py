@@ -34,6 +34,16 @@ build/packed/Streaming/Web, and prints what it measured:
              the service cuts it off (up to 20 minutes).
   chunked    a chunked POST to /api/version whose chunk-size line carries a 20 MiB extension, then sixteen such lines
              that never end, held for 10 s: the replies, and the service's processor time and peak memory.
+  one-token-paced
+             64 uploads under one token whose files come at 17 KiB/s, just above the pace that the service asks, then
+             the publisher's 1 MiB upload under a token of its own: how long that waits for its reply (at most 60 s),
+             and what the 64 were told.
+  one-token-stalled
+             3,000 uploads under one token that send the form up to the start of its file and stop, then the
+             publisher's upload: how long that waits, and what the 3,000 were told.
+  one-token-held
+             15,000 such uploads with 31 KiB of fields before the file: the publisher's upload meanwhile, the service's
+             peak memory, and what it still holds 3 s after they have all closed.
 
 All traffic goes to 127.0.0.1; every wait is bounded. --service-files N starts the service with at most N descriptors,
 to see it cope once they run out. The script raises its own descriptor limit, for the 20,500 connections and the 500
@@ -602,11 +612,131 @@ def chunked(service, extension=20 * MiB):
           f"peak {peak_kib(pid) // 1024} MiB; replies: " + ", ".join(f"{n} {r}" for r, n in replies.items()))
 
 
+
+def shared_form(grant, padding=0):
+    """An upload under the grant's token that stops at the start of its file: its request's head, its form up to the
+    file with `padding` bytes of fields that mean nothing before the file, and the file's first KiB. Also how many
+    bytes of the form come before the file."""
+    fields = b"".join(f"--b\r\nContent-Disposition: form-data; name=\"pad{number}\"\r\n\r\n".encode() +
+                      b"p" * min(3900, padding - offset) + b"\r\n"
+                      for number, offset in enumerate(range(0, padding, 3900)))
+    before = (f"--b\r\nContent-Disposition: form-data; name=\"token\"\r\n\r\n{grant['token']}\r\n"
+              f"--b\r\nContent-Disposition: form-data; name=\"key\"\r\n\r\n{grant['key']}\r\n").encode() + fields + \
+        b"--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"f\"\r\n\r\n"
+    request = (f"POST /upload HTTP/1.1\r\nHost: bench\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+               f"Content-Length: {len(before) + 100 * MiB}\r\n\r\n").encode()
+    return request + before + b"f" * KiB, len(before)
+
+
+def publishers_upload(service, limit):
+    """Seconds until a 1 MiB upload under a token of its own is answered, and its status line."""
+    head, tail = upload_form(service.grant(), MiB)
+    start = time.monotonic()
+    with service.connect() as client:
+        threading.Thread(target=_send_quietly, args=(client, head + bytes(MiB) + tail), daemon=True).start()
+        reply = read_all(client, start + limit)
+    return time.monotonic() - start, reply.split(b"\r\n", 1)[0].decode(errors="replace") or "no reply"
+
+
+def replies_of(clients):
+    """What the clients have been told so far, counted by status line."""
+    told = collections.Counter()
+    for client in clients:
+        client.setblocking(False)
+        try:
+            piece = client.recv(256)
+            told[piece.split(b"\r\n", 1)[0].decode(errors="replace") if piece else "closed, nothing said"] += 1
+        except BlockingIOError:
+            told["nothing yet"] += 1
+        except ConnectionError:
+            told["reset"] += 1
+    return ", ".join(f"{number} {what}" for what, number in told.most_common())
+
+
+def open_shared(service, grant, count, padding=0):
+    """So many connections that have each sent `shared_form`."""
+    form, before = shared_form(grant, padding)
+    clients = []
+    for _ in range(count):
+        client = service.connect()
+        _send_quietly(client, form)
+        clients.append(client)
+    return clients, before
+
+
+def one_token_paced(service, count=64, rate=17 * KiB, limit=60.0):
+    grant = service.grant()
+    head, _ = upload_form(grant, 500 * MiB)
+    clients = []
+    for _ in range(count):
+        client = service.connect()
+        _send_quietly(client, head)
+        clients.append(client)
+    pacing = threading.Event()
+
+    def pace():
+        start = time.monotonic()
+        sent = [0] * count
+        while not pacing.is_set() and time.monotonic() - start < LIMIT:
+            due = int(rate * (time.monotonic() - start))
+            for i, client in enumerate(clients):
+                if sent[i] is not None and due > sent[i]:
+                    try:
+                        client.send(bytes(due - sent[i]), socket.MSG_DONTWAIT)
+                        sent[i] = due
+                    except BlockingIOError:
+                        pass
+                    except OSError:
+                        sent[i] = None  # The service let go of it.
+            time.sleep(0.05)
+
+    pacer = threading.Thread(target=pace, daemon=True)
+    pacer.start()
+    time.sleep(2)
+    wait, status = publishers_upload(service, limit)
+    print(f"one-token-paced: beside {count} uploads under one token at {rate // KiB} KiB/s, the publisher's 1 MiB upload "
+          f"under another was answered in {wait:.1f} s ({status})")
+    pacing.set()
+    pacer.join(LIMIT)
+    print(f"one-token-paced: the {count} were told: {replies_of(clients)}")
+    for client in clients:
+        client.close()
+
+
+def one_token_stopped(service, name, count, padding):
+    """`count` uploads under one token that stop at the start of their file, with `padding` bytes of fields before it,
+    and the publisher's upload beside them."""
+    pid = service.process.pid
+    start_kib = rss_kib(pid)
+    clients, before = open_shared(service, service.grant(), count, padding)
+    wait, status = publishers_upload(service, LIMIT)
+    print(f"{name}: beside {count} uploads under one token that stopped at the start of their file, {before} bytes "
+          f"into their form, the publisher's 1 MiB upload under another was answered in {wait:.1f} s ({status})")
+    print(f"{name}: the {count} were told: {replies_of(clients)}")
+    for client in clients:
+        client.close()
+    time.sleep(3)
+    print(f"{name}: the service held {start_kib // 1024} MiB at the start, {peak_kib(pid) // 1024} MiB at its peak, "
+          f"and {rss_kib(pid) // 1024} MiB 3 s after they had all closed")
+
+
+def one_token_stalled(service):
+    one_token_stopped(service, "one-token-stalled", 3000, 0)
+
+
+def one_token_held(service):
+    one_token_stopped(service, "one-token-held", 15000, 31 * KiB)
+
+
+def rss_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        return next(int(line.split()[1]) for line in status if line.startswith("VmRSS:"))
+
 SCENARIOS = {"idle": idle, "uploads": uploads, "downloads": downloads, "silent-uploads": silent_uploads_1000,
              "silent-uploads-2000": silent_uploads_2000, "head-flood": head_flood, "stopped-downloads": stopped_downloads,
              "stopped-downloads-4mib": stopped_downloads_4mib, "reserve": reserve, "erosion": erosion,
-             "big-buffer": big_buffer,
-             "chunked": chunked}
+             "big-buffer": big_buffer, "chunked": chunked, "one-token-paced": one_token_paced,
+             "one-token-stalled": one_token_stalled, "one-token-held": one_token_held}
 
 
 def main():

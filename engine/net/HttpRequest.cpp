@@ -66,6 +66,8 @@ public:
     BodySource source;
     std::int64_t sourceLength = 0;
     std::chrono::milliseconds timeout{0};
+    std::int64_t lowSpeedLimit = 0;
+    std::chrono::seconds lowSpeedWindow{0};
     std::size_t maxKept = kDefaultMaxKeptBytes;
     ChunkHandler onChunk;
 
@@ -146,6 +148,8 @@ private:
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_BUFFERSIZE, kReceiveBuffer);
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+        set(CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(lowSpeedLimit));
+        set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(lowSpeedWindow.count()));
         set(CURLOPT_ERRORBUFFER, m_ErrorText.data());
         set(CURLOPT_HTTPHEADER, headers.get());
         set(CURLOPT_WRITEFUNCTION, &Receive);
@@ -308,6 +312,11 @@ void HttpRequest::SetHeader(std::string_view name, std::string_view value) {
 
 void HttpRequest::SetTimeout(std::chrono::milliseconds timeout) {
     m_Transfer->timeout = timeout;
+}
+
+void HttpRequest::SetLowSpeedLimit(std::int64_t bytesPerSecond, std::chrono::seconds window) {
+    m_Transfer->lowSpeedLimit = bytesPerSecond;
+    m_Transfer->lowSpeedWindow = window;
 }
 
 void HttpRequest::SetMaxKeptBytes(std::size_t bytes) {

@@ -66,6 +66,9 @@ public:
     void SetHeader(std::string_view name, std::string_view value);
     /// For the whole exchange, in real time. There is none by default.
     void SetTimeout(std::chrono::milliseconds timeout);
+    /// Fails the exchange as a time-out once it has brought fewer than `bytesPerSecond` a second for `window` on end,
+    /// in real time, so that a reply that trickles ends as one that falls silent would. There is none by default.
+    void SetLowSpeedLimit(std::int64_t bytesPerSecond, std::chrono::seconds window);
     /// Bounds the body that is kept, an error page too. A reply that declares a longer body fails before any of it is
     /// read, and one that brings more fails when the bound is passed; the buffer never grows beyond it. The error
     /// names the bound.

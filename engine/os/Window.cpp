@@ -1,11 +1,14 @@
 #include "engine/os/Window.h"
 
+#include "base/Format.h"
 #include "engine/input/Input.h"
 #include "engine/os/WindowEvents.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+
+#include <cstdlib>
 
 namespace Engine {
 
@@ -22,9 +25,28 @@ bool DriverShowsNothing() {
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
 
+/// A person is told which display could not be opened, as a variable that names one may be left over from another
+/// desktop or point at a server that has stopped.
 [[noreturn]] void RefuseForWantOfDisplay() {
-    throw Base::Error("There is no display to open a window on. Start the program from a desktop session, or set "
-                      "DISPLAY or WAYLAND_DISPLAY.");
+    std::vector<std::pair<std::string_view, std::string_view>> named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') {
+            named.emplace_back(variable, value);
+        }
+    }
+    constexpr std::string_view kWayOut = "Start the program from a desktop session, or set DISPLAY or WAYLAND_DISPLAY";
+    if (named.empty()) {
+        throw Base::Error(Base::Format("There is no display to open a window on. {0}.", kWayOut));
+    }
+    if (named.size() == 1) {
+        throw Base::Error(
+            Base::Format("The display that {0} names, '{1}', could not be opened. {2} to one that is running.",
+                         named[0].first, named[0].second, kWayOut));
+    }
+    throw Base::Error(
+        Base::Format("Neither the display that {0} names, '{1}', nor the one that {2} names, '{3}', could "
+                     "be opened. {4} to one that is running.",
+                     named[0].first, named[0].second, named[1].first, named[1].second, kWayOut));
 }
 
 /// The graphics driver keeps memory for as long as it is loaded, and loses it if it is unloaded with its context.

@@ -13,6 +13,8 @@ using Document = nlohmann::ordered_json;
 /// Builds a Value from the parser's events, with no document in between.
 class ValueBuilder final : public nlohmann::json_sax<Document> {
 public:
+    explicit ValueBuilder(std::size_t mostValues) : m_MostValues(mostValues) {}
+
     [[nodiscard]] Value Take() { return std::move(m_Root); }
 
     bool null() override { return Put(nullptr); }
@@ -45,6 +47,9 @@ private:
     static constexpr std::size_t kMaxDepth = 200;
 
     Value& Place(Value value) {
+        if (++m_Count > m_MostValues) {
+            throw Base::Error("JSON of more than " + std::to_string(m_MostValues) + " values, the most that are taken");
+        }
         if (m_Open.empty()) {
             return m_Root = std::move(value);
         }
@@ -63,6 +68,8 @@ private:
         return true;
     }
 
+    std::size_t m_MostValues;
+    std::size_t m_Count = 0;
     Value m_Root;
     std::vector<Value*> m_Open;
     std::string m_Key;
@@ -101,8 +108,8 @@ Document ToDocument(const Value& value) {
 
 } // namespace
 
-Value Parse(std::string_view text) {
-    ValueBuilder builder;
+Value Parse(std::string_view text, std::size_t mostValues) {
+    ValueBuilder builder(mostValues);
     Document::sax_parse(text, &builder, Document::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
     return builder.Take();
 }

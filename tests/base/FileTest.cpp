@@ -4,7 +4,9 @@
 #include "base/Stream.h"
 #include "tests/support/Folders.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -43,30 +45,52 @@ TEST(Stream, MemoryAndFileBehaveAlike) {
     EXPECT_THAT(File::ReadAll(folder / "file"), ElementsAre(0xFE, 0xFF, 9));
 }
 
+/// Writes the text into a pipe on a thread of its own, and closes the pipe's end once done. Going first, it stops and
+/// closes the end as well: a reader that fails while the pipe is full then fails at once, rather than waiting for a
+/// writer that waits for it.
+class PipeWriter {
+public:
+    PipeWriter(int end, std::string text)
+        : m_Thread([end, text = std::move(text)](const std::stop_token& stop) {
+              fcntl(end, F_SETFL, fcntl(end, F_GETFL) | O_NONBLOCK);
+              for (std::string_view rest = text; !rest.empty() && !stop.stop_requested();) {
+                  pollfd room{.fd = end, .events = POLLOUT, .revents = 0};
+                  if (poll(&room, 1, 50) == 0) {
+                      continue; // Still full: time to look at the stop again.
+                  }
+                  const ssize_t written = write(end, rest.data(), rest.size());
+                  if (written < 0 && (errno == EINTR || errno == EAGAIN)) {
+                      continue;
+                  }
+                  if (written <= 0) {
+                      // The reader then meets the end of the pipe early, and fails on what it lacks.
+                      ADD_FAILURE() << "The pipe took none of the last " << rest.size() << " bytes: "
+                                    << (written < 0 ? std::generic_category().message(errno) : "write gave 0");
+                      break;
+                  }
+                  rest.remove_prefix(static_cast<std::size_t>(written));
+              }
+              close(end);
+          }) {}
+
+private:
+    std::jthread m_Thread; // Asked to stop and joined when the writer goes.
+};
+
+/// Several times what a pipe holds at once.
+std::string ManyNumbers() {
+    std::string numbers;
+    for (int i = 0; i < 50'000; ++i) {
+        numbers += std::to_string(i) + ',';
+    }
+    return numbers;
+}
+
 TEST(File, APipeIsReadInOrderUntilItsWriterCloses) {
     std::array<int, 2> ends{};
     ASSERT_EQ(pipe(ends.data()), 0);
-    std::string sent;
-    for (int i = 0; i < 50'000; ++i) {
-        sent += std::to_string(i) + ','; // Several times what the pipe holds at once.
-    }
-    // Joined however the reader ends: a reader that throws waits for the writer instead of ending the program.
-    std::jthread writer([&] {
-        for (std::string_view rest = sent; !rest.empty();) {
-            const ssize_t written = write(ends[1], rest.data(), rest.size());
-            if (written < 0 && errno == EINTR) {
-                continue;
-            }
-            if (written <= 0) {
-                // The reader then meets the end of the pipe early, and fails on what it lacks.
-                ADD_FAILURE() << "The pipe took none of the last " << rest.size()
-                              << " bytes: " << (written < 0 ? std::generic_category().message(errno) : "write gave 0");
-                break;
-            }
-            rest.remove_prefix(static_cast<std::size_t>(written));
-        }
-        close(ends[1]);
-    });
+    const std::string sent = ManyNumbers();
+    PipeWriter writer(ends[1], sent);
     const std::string path = "/dev/fd/" + std::to_string(ends[0]);
     {
         FileStream stream(path, FileMode::Read);
@@ -78,7 +102,21 @@ TEST(File, APipeIsReadInOrderUntilItsWriterCloses) {
         stream.SetPosition(2);
     }
     EXPECT_EQ(File::ReadText(path), sent.substr(2));
-    writer.join();
+    close(ends[0]);
+}
+
+TEST(File, APipesWriterStopsWhenItsReaderLeavesFirst) {
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    const std::string sent = ManyNumbers();
+    {
+        const PipeWriter writer(ends[1], sent);
+        Bytes start(2);
+        FileStream("/dev/fd/" + std::to_string(ends[0]), FileMode::Read).ReadExactly(start);
+    } // As a reader that throws leaves, with the pipe full.
+    const std::string rest = File::ReadText("/dev/fd/" + std::to_string(ends[0]));
+    EXPECT_LT(rest.size(), sent.size() - 2) << "the writer closed its end before it had written all";
+    EXPECT_EQ(rest, sent.substr(2, rest.size()));
     close(ends[0]);
 }
 
@@ -111,6 +149,26 @@ TEST(File, ListsAndRemoves) {
     File::RemoveFolder(folder / "b");
     File::Delete(folder / "b");
     EXPECT_THAT(File::ListFiles(folder / "b"), testing::IsEmpty());
+}
+
+TEST(File, AFullDiskIsToldFromABrokenOneAndItsRoomIsAskedOfTheNearestFolder) {
+    // /dev/full answers every write as a disk without room would.
+    EXPECT_THROW(File::Write("/dev/full", "x"), DiskFullError);
+    const Testing::TempFolder folder;
+    const std::string path = folder.Write("file", "x");
+    {
+        const File::FaultInjector broken([](File::Operation, const std::string&) { return true; });
+        EXPECT_THAT([&] { File::Write(path, "y"); }, testing::Throws<Error>(testing::Truly([](const Error& error) {
+                        return dynamic_cast<const DiskFullError*>(&error) == nullptr;
+                    })));
+    }
+
+    // A folder that is still to be made has the room of the disk that will hold it.
+    const std::int64_t room = File::FreeSpace(folder.Path());
+    EXPECT_GT(room, 0);
+    EXPECT_NEAR(static_cast<double>(File::FreeSpace(folder / "not/yet/made")), static_cast<double>(room), 1 << 20);
+    const File::FreeSpaceInjector small(1000);
+    EXPECT_EQ(File::FreeSpace(folder.Path()), 1000);
 }
 
 } // namespace

@@ -52,7 +52,8 @@ void Publication::InheritMap(const std::string& sourceVersion) {
             map = server->ResMap;
         }
     } else if (const std::string path = Folder(sourceVersion) + MapFileName(); Base::File::Exists(path)) {
-        map = Base::Within(path, [&] { return ReadJson<decltype(map)>(Base::File::ReadAll(path)); });
+        map = Base::Within(path,
+                           [&] { return ReadJson<decltype(map)>(Base::File::ReadAll(path), kMaxResourceMapValues); });
     }
     Require(map, "'{0}' 平台 [{1}] 版本找不到AB包映射表", Platform(), sourceVersion);
     ZellDebug::Info("旧的映射表个数:{0}", map->size());

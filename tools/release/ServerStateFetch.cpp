@@ -42,7 +42,7 @@ void ServerStateFetch::OnVersionFile(Base::ByteView reply) {
 
 void ServerStateFetch::OnResMap(Base::ByteView reply) {
     ZellDebug::Log("云存储映射表:{0}", Base::AsText(reply));
-    m_ResMap = ReadJson<std::vector<CloudResMapInfo>>(reply);
+    m_ResMap = ReadJson<std::vector<CloudResMapInfo>>(reply, kMaxResourceMapValues);
     const auto list = std::ranges::find(m_ResMap, kVersionListName, &CloudResMapInfo::resourceName);
     Require(list != m_ResMap.end(), "映射表中没有 {0}", kVersionListName);
     ZellDebug::Log("下载最新版本资源列表:{0}", list->cloudDownloadUri);

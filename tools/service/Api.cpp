@@ -9,7 +9,10 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <charconv>
 #include <ctime>
+#include <iterator>
 
 namespace Service {
 namespace {
@@ -29,6 +32,26 @@ constexpr std::int64_t kTokenSeconds = 3600;
 /// bite at most, however large the pieces that arrive.
 constexpr std::size_t kBite = 4096;
 constexpr std::string_view kVersionFileSuffix = "Version.txt";
+/// The most of a version file and of a map that the app reads.
+constexpr std::size_t kMaxVersionFile = std::size_t{1} << 20;
+constexpr std::size_t kMaxMap = std::size_t{16} << 20;
+/// The map's name for the version list, which an app fetches before any bundle.
+constexpr std::string_view kVersionList = "ZellFrameworkVersion";
+
+/// A registration of a release that is not all stored here.
+class Incomplete : public Base::Error {
+public:
+    using Base::Error::Error;
+};
+
+/// A version's numbers, by which releases are ordered: the app's, then the resources'.
+std::pair<int, int> NumbersOf(const Json& version) {
+    const auto number = [&version](const char* name) {
+        const auto found = version.find(name);
+        return found != version.end() && found->is_number_integer() ? found->get<int>() : 0;
+    };
+    return {number("InternalGameVersion"), number("InternalResourceVersion")};
+}
 
 std::string Dump(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -109,6 +132,8 @@ Reply Api::Call(std::string_view path, std::string_view body) {
             return Envelope(kBadSignature, nullptr, "the signature is wrong");
         }
         return Envelope(kSuccess, (this->*answer)(parameters), "ok");
+    } catch (const Incomplete& error) {
+        return Envelope(kConflict, nullptr, error.what());
     } catch (const std::exception& error) {
         return Envelope(kBadRequest, nullptr, error.what());
     }
@@ -145,8 +170,56 @@ Json Api::Version(const Parameters& parameters) {
 
 Json Api::RegisterVersion(const Parameters& parameters) {
     const std::string& address = Required(parameters, "config_json");
-    m_Store.SetVersion(Required(parameters, "program_name"), Required(parameters, "platform"), address);
+    const std::string& program = Required(parameters, "program_name");
+    const std::string& platform = Required(parameters, "platform");
+    RequireWhole(address);
+    m_Store.SetVersion(program, platform, address);
     return address;
+}
+
+void Api::RequireWhole(const std::string& versionAddress) const {
+    // Stored files never change nor go, so what is found whole here stays whole.
+    const auto storedKey = [this](const std::string& address, std::string_view what) {
+        const std::optional<std::string> key = KeyAt(address);
+        if (!key) {
+            throw Incomplete(fmt::format("{} {} is not an address of this storage", what, Quoted(address)));
+        }
+        if (!FindInside(m_Store.FilesFolder(), *key)) {
+            throw Incomplete(fmt::format("{} {} is not stored here", what, Quoted(*key)));
+        }
+        return *key;
+    };
+    const auto read = [this](const std::string& key, std::size_t limit, std::string_view what) {
+        Json json = Json::parse(m_Store.Read(key, limit).value_or(""), nullptr, false);
+        if (json.is_discarded()) {
+            throw Base::Error(fmt::format("{} {} is not JSON", what, Quoted(key)));
+        }
+        return json;
+    };
+    const std::string versionKey = storedKey(versionAddress, "the version file");
+    const Json version = read(versionKey, kMaxVersionFile, "the version file");
+    const auto mapAddress = version.is_object() ? version.find("CloudResMapUri") : version.end();
+    if (mapAddress == version.end() || !mapAddress->is_string()) {
+        throw Base::Error(fmt::format("the version file {} names no map", Quoted(versionKey)));
+    }
+    const std::string mapKey = storedKey(*mapAddress, "its map");
+    const Json map = read(mapKey, kMaxMap, "the map");
+    if (!map.is_array()) {
+        throw Base::Error(fmt::format("the map {} is not a list", Quoted(mapKey)));
+    }
+    bool namesList = false;
+    for (const Json& entry : map) {
+        const auto file = entry.is_object() ? entry.find("cloudDownloadUri") : entry.end();
+        if (file == entry.end() || !file->is_string()) {
+            throw Base::Error(fmt::format("the map {} holds an entry with no address", Quoted(mapKey)));
+        }
+        storedKey(*file, "the map's file");
+        const auto name = entry.find("resourceName");
+        namesList = namesList || (name != entry.end() && name->is_string() && name->get<std::string>() == kVersionList);
+    }
+    if (!namesList) {
+        throw Incomplete(fmt::format("the map {} names no version list", Quoted(mapKey)));
+    }
 }
 
 Json Api::UploadToken(const Parameters& parameters) {
@@ -261,7 +334,7 @@ std::string Api::Put(const std::string& key, std::string_view contents) const {
     return AddressOf(key);
 }
 
-void Api::Seed(const fs::path& releases) {
+std::vector<std::string> Api::Seed(const fs::path& releases) {
     struct Release {
         std::pair<int, int> number;
         fs::path folder;
@@ -286,12 +359,14 @@ void Api::Seed(const fs::path& releases) {
     if (newest.empty()) {
         throw Base::Error(fmt::format("There is no release in {}", releases.string()));
     }
+    std::vector<std::string> kept;
     for (const auto& [platform, release] : newest) {
-        Publish(release.folder, platform, release.version);
+        std::ranges::move(Publish(release.folder, platform, release.version), std::back_inserter(kept));
     }
+    return kept;
 }
 
-void Api::Publish(const fs::path& folder, const std::string& platform, Json version) {
+std::vector<std::string> Api::Publish(const fs::path& folder, const std::string& platform, Json version) {
     const std::string release = folder.parent_path().filename();
     const std::string prefix = fmt::format("[AB]/{}/{}/", release, platform);
     Json map = Json::array();
@@ -303,15 +378,88 @@ void Api::Publish(const fs::path& folder, const std::string& platform, Json vers
                 {{"resourceName", name.substr(0, name.find('.'))}, {"cloudDownloadUri", AddressOf(prefix + name)}});
         }
     }
+    // In the bundles' folder, so that it puts their names on the disk too.
     version["CloudResMapUri"] = Put(prefix + "CloudResMap.txt", Dump(map));
-    const std::string address = Put(fmt::format("[Version]/{}/{}.txt", platform, release), Dump(version));
-    m_Store.SetVersion(m_Options.programName, platform, address);
-    m_Store.SetVersion(m_Options.programName, "Test_" + platform, address);
+    const std::string versionKey = fmt::format("[Version]/{}/{}.txt", platform, release);
+    const std::string address = Put(versionKey, Dump(version));
+    // A registration is undone only by a newer release: a restart with the same seed keeps what was published since.
+    std::vector<std::string> kept;
+    for (const std::string& name : {platform, "Test_" + platform}) {
+        if (std::optional<std::string> why = WhyRegisteredStays(name, versionKey, NumbersOf(version), release)) {
+            kept.push_back(std::move(*why));
+        } else {
+            m_Store.SetVersion(m_Options.programName, name, address);
+        }
+    }
+    return kept;
+}
+
+std::optional<std::string> Api::WhyRegisteredStays(const std::string& platform, const std::string& seededKey,
+                                                   std::pair<int, int> seeded, const std::string& release) const {
+    const std::optional<std::string> registered = m_Store.Version(m_Options.programName, platform);
+    if (!registered || WasSeeded(*registered, seededKey)) {
+        return std::nullopt;
+    }
+    const std::optional<Json> current = StoredVersion(*registered);
+    if (!current) {
+        return fmt::format("{} keeps its registered release {}, whose version file is not stored here to be compared "
+                           "with the seeded {}",
+                           platform, *registered, release);
+    }
+    const std::pair<int, int> numbers = NumbersOf(*current);
+    if (numbers < seeded) {
+        return std::nullopt;
+    }
+    return fmt::format("{} keeps its registered release {}, numbered {}.{}, as the seeded {}, numbered {}.{}, is not "
+                       "newer",
+                       platform, *registered, numbers.first, numbers.second, release, seeded.first, seeded.second);
+}
+
+bool Api::WasSeeded(std::string_view address, const std::string& seededKey) const {
+    const std::string folder =
+        AddressOf(seededKey.substr(0, seededKey.rfind('/') + 1)).substr(m_Options.publicAddress.size());
+    const std::size_t at = address.rfind(folder);
+    const std::string_view name = at == std::string_view::npos ? "" : address.substr(at + folder.size());
+    return name.ends_with(".txt") && name.find('/') == std::string_view::npos;
+}
+
+std::optional<Json> Api::StoredVersion(const std::string& address) const {
+    const std::optional<std::string> key = KeyAt(address);
+    std::optional<std::string> text;
+    try {
+        text = key ? m_Store.Read(*key, kMaxVersionFile) : std::nullopt;
+    } catch (const Base::Error&) {
+        return std::nullopt;
+    }
+    Json version = Json::parse(text.value_or(""), nullptr, false);
+    return version.is_object() ? std::optional(std::move(version)) : std::nullopt;
 }
 
 void Api::SetHomePage(HomePage page) {
     const std::scoped_lock lock(m_HomePageMutex);
     m_HomePage = std::move(page);
+}
+
+std::optional<std::string> Api::KeyAt(std::string_view address) const {
+    const std::string files = m_Options.publicAddress + std::string(kFilesPath);
+    if (!address.starts_with(files)) {
+        return std::nullopt;
+    }
+    std::string key;
+    for (std::size_t i = files.size(); i < address.size(); ++i) {
+        if (address[i] != '%') {
+            key += address[i];
+            continue;
+        }
+        unsigned int byte = 0;
+        const char* digits = address.data() + i + 1;
+        if (i + 2 >= address.size() || std::from_chars(digits, digits + 2, byte, 16).ptr != digits + 2) {
+            return std::nullopt;
+        }
+        key += static_cast<char>(byte);
+        i += 2;
+    }
+    return IsSafeKey(key) ? std::optional(key) : std::nullopt;
 }
 
 std::string Api::AddressOf(std::string_view key) const {

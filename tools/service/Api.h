@@ -7,6 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <functional>
+#include <vector>
 
 namespace Service {
 
@@ -40,7 +41,10 @@ public:
     [[nodiscard]] std::optional<std::filesystem::path> FindFile(std::string_view path) const;
 
     std::string Put(const std::string& key, std::string_view contents) const;
-    void Seed(const std::filesystem::path& releases);
+    /// Publishes, for each platform, the newest release in or below the folder, unless a release registered for that
+    /// platform is as new by its version numbers: that one stays current. Returns a line for each platform that kept
+    /// its registered release.
+    std::vector<std::string> Seed(const std::filesystem::path& releases);
     void SetHomePage(HomePage page);
 
 private:
@@ -53,12 +57,30 @@ private:
     void TakeOnce(const Parameters& parameters);
     Json WebVersion(const Parameters& parameters);
     Json Version(const Parameters& parameters);
+    /// Makes a version current only once the version file, its map and each file of the map are stored here.
     Json RegisterVersion(const Parameters& parameters);
     Json UploadToken(const Parameters& parameters);
     Json SerialNumber(const Parameters& parameters);
 
-    void Publish(const std::filesystem::path& folder, const std::string& platform, Json version);
+    /// Returns the lines of `Seed` for the platform.
+    std::vector<std::string> Publish(const std::filesystem::path& folder, const std::string& platform, Json version);
+    /// Why the release registered for the platform stays current over the one seeded under the key, if it does: it
+    /// is not older by its numbers, or cannot be read to be compared. What an earlier start seeded never stays.
+    [[nodiscard]] std::optional<std::string> WhyRegisteredStays(const std::string& platform,
+                                                                const std::string& seededKey,
+                                                                std::pair<int, int> seeded,
+                                                                const std::string& release) const;
+    /// Whether the address is of a version file that a start seeded in the key's folder, whatever the service's
+    /// address was then. The release tool's keys end in a random name, never in ".txt", so none of its files is one.
+    [[nodiscard]] bool WasSeeded(std::string_view address, const std::string& seededKey) const;
+    /// Throws `Incomplete` naming the first file of the release that is not stored here: the version file at the
+    /// address, its map, or a file of the map. Throws `Base::Error` if one is not what it should be.
+    void RequireWhole(const std::string& versionAddress) const;
+    /// The version file at the address, if it is stored here and is a JSON object.
+    [[nodiscard]] std::optional<Json> StoredVersion(const std::string& address) const;
     [[nodiscard]] std::string AddressOf(std::string_view key) const;
+    /// The key of a file of this storage from its address; none for any other address.
+    [[nodiscard]] std::optional<std::string> KeyAt(std::string_view address) const;
 
     const Options m_Options;
     Store m_Store;

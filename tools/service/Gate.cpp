@@ -7,7 +7,6 @@
 #include "tools/service/Poller.h"
 
 #include <fmt/core.h>
-#include <malloc.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -30,9 +29,6 @@ constexpr std::size_t kAcceptsAtOnce = 256;
 constexpr std::size_t kChunk = std::size_t{16} << 10;
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
-/// Once the gate holds this many bytes fewer than at its last peak, it has the allocator give the memory back, which
-/// it keeps otherwise for blocks as small as a head's.
-constexpr std::size_t kTrimStep = std::size_t{8} << 20;
 
 bool IsOutOfDescriptors(int error) {
     return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
@@ -43,9 +39,10 @@ bool IsOutOfDescriptors(int error) {
 /// The gate's state, used by its thread alone after construction.
 class Gate::Loop {
 public:
-    Loop(int listening, const Patience& patience, Sender& sender, Handler handler)
+    Loop(int listening, const Patience& patience, HeldBytes& held, Sender& sender, Handler handler)
         : m_Listening(listening),
           m_Patience(patience),
+          m_Held(held),
           m_Sender(sender),
           m_Handler(std::move(handler)),
           m_Poll("watch its connections") {
@@ -68,13 +65,14 @@ public:
         const auto ready = [this](int socket) {
             if (socket == m_Listening) {
                 AcceptAll();
-            } else if (Read(socket) == Outcome::Waits) {
-                KeepWithinBytes();
+            } else {
+                Read(socket);
+                KeepWithinBytes(); // Which a request handed on may have passed too, as an upload's form counts on.
             }
         };
         while (!m_Poll.Wait(NextDeadline(), ready)) {
             Expire();
-            Trim();
+            m_Held.Trim();
         }
     }
 
@@ -107,9 +105,10 @@ private:
     //   workers open. The gate never takes the reserve: with no room to be made it rests, and new connections wait in
     //   the system's queue. One that is accepted on a count that fell short is closed at once.
     // - Connections: those that wait here and those that the sender holds are, together, at most `Patience::waiting`.
-    // - Bytes: those that wait here hold at most `Patience::held` bytes, beyond what the last read of one added (a
-    //   head, a small body or the start of a form: a few tens of KiB at most). They are counted in Count, Forget and
-    //   Drop alone, and the bound is kept in KeepWithinBytes.
+    // - Bytes: those that wait here, with the requests handed on that count in HeldBytes, hold at most
+    //   `Patience::held` bytes, beyond what the last read of one added (a head, a small body or the start of a form: a
+    //   few tens of KiB at most). The gate's are counted in Count, Forget and Drop alone, and the bound is kept in
+    //   KeepWithinBytes.
     // - Room for a connection is made by closing the one, of the gate's and the sender's, that has made no progress for
     //   the longest: the gate's by when it was accepted, the sender's by when its client last took something. Bytes are
     //   the gate's alone, so for them only the gate's are closed, the one accepted first.
@@ -188,9 +187,9 @@ private:
         }
     }
 
-    /// Closes the oldest waiting connections, or hands them on, until they hold no more bytes than the bound.
+    /// Closes the oldest waiting connections, or hands them on, until no more bytes are held than the bound.
     void KeepWithinBytes() {
-        while (m_Held > m_Patience.held) {
+        while (m_Held.IsOver()) {
             const Accepted* oldest = Oldest();
             if (oldest == nullptr) {
                 return;
@@ -236,10 +235,8 @@ private:
         const std::uint64_t serial = ++m_Serial;
         m_Waiting[socket] = Waiting{.serial = serial};
         m_Accepted.push_back({Clock::now(), socket, serial});
-        // A request that came with its connection is handed on at once.
-        if (Read(socket) == Outcome::Waits) {
-            KeepWithinBytes();
-        }
+        Read(socket); // A request that came with its connection is handed on at once.
+        KeepWithinBytes();
     }
 
     /// Reads all that has come, which is never more than a head and what the gate holds after it, as the connection is
@@ -275,6 +272,13 @@ private:
         waiting.received.append(piece);
         if (waiting.headEnd == std::string::npos) {
             const std::size_t end = waiting.received.find(kHeadEnd, searchFrom);
+            if (end == std::string::npos) {
+                // A head that the HTTP library would end elsewhere, as at two bare LFs, never ends here: it is refused
+                // as soon as it shows what it is.
+                if (std::optional<Refused> refused = CheckHeadBytes(waiting.received, searchFrom)) {
+                    return Refuse(socket, std::move(*refused));
+                }
+            }
             if (end > kMaxHead) { // As npos is, while the head has not ended.
                 if (waiting.received.size() <= kMaxHead) {
                     Count(waiting);
@@ -329,7 +333,7 @@ private:
         const auto found = m_Waiting.find(socket);
         Waiting& waiting = found->second;
         Arrival arrival{.socket = socket, .received = std::move(waiting.received), .whole = whole};
-        if (!whole && waiting.form != nullptr && waiting.form->HasFile()) {
+        if (waiting.form != nullptr && waiting.form->HasFile()) {
             arrival.upload = FormFields{.key = waiting.form->Key(), .token = waiting.form->Token()};
         }
         RenameRanges(arrival.received, waiting.headEnd);
@@ -346,14 +350,14 @@ private:
     }
 
     void Forget(std::unordered_map<int, Waiting>::iterator found) {
-        m_Held -= found->second.held;
+        m_Held.Change(found->second.held, 0);
         m_Poll.Forget(found->first);
         m_Waiting.erase(found);
     }
 
     void Drop(int socket) {
         const auto found = m_Waiting.find(socket);
-        m_Held -= found->second.held;
+        m_Held.Change(found->second.held, 0);
         m_Waiting.erase(found);
         Connections::Close(socket); // Which also takes it out of the epoll set.
     }
@@ -361,9 +365,8 @@ private:
     void Count(Waiting& waiting) {
         const std::size_t held =
             waiting.received.capacity() + (waiting.form != nullptr ? waiting.form->Held() : std::size_t{0});
-        m_Held += held - waiting.held;
+        m_Held.Change(waiting.held, held);
         waiting.held = held;
-        m_Peak = std::max(m_Peak, m_Held);
     }
 
     [[nodiscard]] bool IsWaiting(int socket, std::uint64_t serial) const {
@@ -381,14 +384,6 @@ private:
             m_Accepted.pop_front();
         }
         return nullptr;
-    }
-
-    /// Gives back to the system what the allocator keeps of the memory that the gate no longer holds.
-    void Trim() {
-        if (m_Peak >= m_Held + kTrimStep) {
-            malloc_trim(0);
-            m_Peak = m_Held;
-        }
     }
 
     /// Stops accepting for a while: the listening socket would wake the loop at once again.
@@ -412,6 +407,8 @@ private:
 
     int m_Listening;
     Patience m_Patience;
+    /// What the waiting connections hold counts there, beside what the service holds elsewhere.
+    HeldBytes& m_Held;
     Sender& m_Sender;
     Handler m_Handler;
     Poller m_Poll;
@@ -419,16 +416,13 @@ private:
     /// In the order of accepting, which is the order of the deadlines; stale ones are skipped.
     std::deque<Accepted> m_Accepted;
     std::uint64_t m_Serial = 0;
-    /// Bytes that the waiting connections hold, in all, and the most since the allocator last gave memory back.
-    std::size_t m_Held = 0;
-    std::size_t m_Peak = 0;
     DescriptorReserve m_Reserve;
     bool m_Resting = false;
     Clock::time_point m_RestEnd;
 };
 
-Gate::Gate(int listening, const Patience& patience, Sender& sender, Handler handler)
-    : m_Loop(std::make_unique<Loop>(listening, patience, sender, std::move(handler))),
+Gate::Gate(int listening, const Patience& patience, HeldBytes& held, Sender& sender, Handler handler)
+    : m_Loop(std::make_unique<Loop>(listening, patience, held, sender, std::move(handler))),
       m_Thread([this] { m_Loop->Run(); }) {}
 
 Gate::~Gate() {

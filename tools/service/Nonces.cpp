@@ -3,62 +3,47 @@
 #include "base/Error.h"
 #include "base/File.h"
 #include "base/Text.h"
+#include "tools/service/NonceFile.h"
 #include "tools/service/Quoted.h"
 
 #include <fmt/core.h>
 
-#include <algorithm>
+#include <cstdio>
 
 namespace Service {
-namespace {
 
 namespace fs = std::filesystem;
 
-/// Why the text cannot be a nonce, if it cannot. A line of the file holds one, so it has no line break.
-std::optional<std::string> Flaw(std::string_view nonce) {
-    if (nonce.empty()) {
-        return "'nonceStr' is empty";
-    }
-    if (nonce.size() > Nonces::kMaxLength) {
-        return fmt::format("'nonceStr' is longer than {} bytes", Nonces::kMaxLength);
-    }
-    if (std::ranges::any_of(nonce, [](unsigned char c) { return c < ' ' || c == 0x7F; })) {
-        return fmt::format("'nonceStr' {} holds a control character", Quoted(nonce));
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
 Nonces::Nonces(fs::path file) : m_Path(std::move(file)) {
-    const bool isNew = !fs::exists(m_Path);
-    m_File = std::make_unique<Base::FileStream>(m_Path.string(), Base::FileMode::Append);
-    if (isNew) {
-        Base::File::Sync(m_Path.parent_path().string()); // So that the file's name outlives a crash as well.
+    const std::string path = m_Path.string();
+    const std::string heading = std::string(NonceFile::kHeading) + "\n";
+    if (!fs::exists(m_Path)) {
+        Base::File::Replace(path, heading); // Which syncs the folder too, so that the file's name outlives a crash.
     }
-    m_File->SetPosition(0);
-    const Base::Bytes bytes = m_File->ReadToEnd();
-    const std::string_view text = Base::AsText(bytes);
-    // Past the last line break is what an addition left when the machine stopped before it was synced.
-    const std::size_t whole = text.rfind('\n') + 1;
-    if (whole < text.size()) {
-        m_File->SetLength(static_cast<std::int64_t>(whole));
+    const NonceFile::Reading reading =
+        NonceFile::Read(path, [this](std::string_view nonce) { m_Taken.emplace(nonce); });
+    if (!reading.isChecked) {
+        // Written before each line had its check: the same nonces again, in the same order, each with its check.
+        std::string checked = heading;
+        static_cast<void>(NonceFile::Read(path, [&](std::string_view nonce) { checked += NonceFile::Line(nonce); }));
+        Base::File::Replace(path, checked);
+    }
+    m_File = std::make_unique<Base::FileStream>(path, Base::FileMode::Append);
+    if (reading.cut) {
+        m_File->SetLength(reading.keptLength);
         m_File->Sync();
-    }
-    std::size_t line = 1;
-    for (std::size_t start = 0; start < whole; ++line) {
-        const std::size_t end = text.find('\n', start);
-        const std::string_view nonce = text.substr(start, end - start);
-        if (const std::optional<std::string> flaw = Flaw(nonce)) {
-            throw Base::Error(fmt::format("{} is damaged at line {}: {}", m_Path.string(), line, *flaw));
-        }
-        m_Taken.emplace(nonce);
-        start = end + 1;
+        fmt::print(stderr,
+                   "lanternvale-service: dropped the last line of {}, {}, the start of a nonce's line that a stop cut "
+                   "short as it was added; its request was never answered\n",
+                   path, Quoted(*reading.cut));
+    } else if (reading.isChecked && reading.lacksLineBreak) {
+        m_File->Write(Base::AsBytes("\n")); // So that the next addition starts a line of its own.
+        m_File->Sync();
     }
 }
 
 bool Nonces::Take(const std::string& nonce) {
-    if (const std::optional<std::string> flaw = Flaw(nonce)) {
+    if (const std::optional<std::string> flaw = NonceFile::Flaw(nonce, "'nonceStr'")) {
         throw Base::Error(*flaw);
     }
     const std::scoped_lock lock(m_Mutex);
@@ -70,7 +55,7 @@ bool Nonces::Take(const std::string& nonce) {
     }
     const std::int64_t end = m_File->Position();
     try {
-        m_File->Write(Base::AsBytes(nonce + "\n"));
+        m_File->Write(Base::AsBytes(NonceFile::Line(nonce)));
         m_File->Sync();
     } catch (const Base::Error& error) {
         // Taken back, so that the next addition starts a line of its own and a restart does not see this nonce.

@@ -22,7 +22,8 @@ struct Patience {
     /// The most connections that may wait for their heads, or for their clients to take their replies, at once: far
     /// more than the app and the release tool ever hold open.
     std::size_t waiting = 16384;
-    /// The most bytes that those connections may hold in all, heads and small bodies together.
+    /// The most bytes that those connections may hold in all, heads and small bodies together, with the starts of the
+    /// forms of the uploads in progress, which may take half of it.
     std::size_t held = std::size_t{32} << 20;
 };
 

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>
@@ -34,6 +35,59 @@ void ForEachHeader(std::string_view head, std::size_t end, const Visit& visit) {
     }
 }
 
+/// The line, counted from 1, that the byte at `offset` is in.
+std::size_t LineOf(std::string_view head, std::size_t offset) {
+    return static_cast<std::size_t>(std::ranges::count(head.substr(0, offset), '\n')) + 1;
+}
+
+/// Whether the character may be part of a header's name, which HTTP calls a token.
+bool IsNameCharacter(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+}
+
+/// Refuses a header line, the `number`th of the head, that is folded onto the one before it, has no colon, or has
+/// anything but a name before its colon: the HTTP library reads such a line otherwise, or not at all.
+std::optional<Refused> CheckHeaderLine(std::string_view line, std::size_t number) {
+    if (line.size() + kLineEnd.size() > kMaxHeadLine) {
+        return Refused{400, fmt::format("line {} of the head is longer than {} KiB", number, kMaxHeadLine >> 10)};
+    }
+    if (line.starts_with(' ') || line.starts_with('\t')) {
+        return Refused{400, fmt::format("line {} of the head is folded onto the line before it", number)};
+    }
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos) {
+        return Refused{400, fmt::format("line {} of the head is no header: it has no colon", number)};
+    }
+    const std::string_view name = line.substr(0, colon);
+    if (name.ends_with(' ') || name.ends_with('\t')) {
+        return Refused{400, fmt::format("line {} of the head has white space before its colon", number)};
+    }
+    if (name.empty() || !std::ranges::all_of(name, IsNameCharacter)) {
+        return Refused{400, fmt::format("line {} of the head has no header's name before its colon", number)};
+    }
+    return std::nullopt;
+}
+
+/// Refuses a request line that is not a method, a target and a version that the service speaks, with one space
+/// between them, as the HTTP library reads them.
+std::optional<Refused> CheckRequestLine(std::string_view line) {
+    if (line.size() + kLineEnd.size() > kMaxHeadLine) {
+        return Refused{414, fmt::format("the request line is longer than {} KiB", kMaxHeadLine >> 10)};
+    }
+    const std::size_t methodEnd = line.find(' ');
+    const std::size_t targetEnd = methodEnd == std::string_view::npos ? methodEnd : line.find(' ', methodEnd + 1);
+    if (methodEnd == 0 || targetEnd == std::string_view::npos || targetEnd == methodEnd + 1 ||
+        line.find(' ', targetEnd + 1) != std::string_view::npos) {
+        return Refused{400, "the request line is not a method, a target and a version, with one space between them"};
+    }
+    const std::string_view version = line.substr(targetEnd + 1);
+    if (version != "HTTP/1.1" && version != "HTTP/1.0") {
+        return Refused{400, "the request line names a version other than HTTP/1.0 and HTTP/1.1"};
+    }
+    return std::nullopt;
+}
+
 std::optional<std::size_t> PlainNumber(std::string_view text) {
     std::size_t number = 0;
     if (text.empty() || text.size() > kMaxLengthDigits ||
@@ -48,10 +102,16 @@ const char* Reason(int status) {
     switch (status) {
     case 405:
         return "Method Not Allowed";
+    case 409:
+        return "Conflict";
     case 411:
         return "Length Required";
     case 413:
         return "Payload Too Large";
+    case 414:
+        return "URI Too Long";
+    case 503:
+        return "Service Unavailable";
     default:
         return "Bad Request";
     }
@@ -60,16 +120,27 @@ const char* Reason(int status) {
 } // namespace
 
 std::variant<RequestHead, Refused> ReadRequestHead(std::string_view head) {
+    if (std::optional<Refused> refused = CheckHeadBytes(head)) {
+        return *refused;
+    }
     if (!head.ends_with(kLineEnd)) {
         return Refused{400, "the head does not end its lines with CR LF"};
     }
     const std::size_t lineEnd = head.find(kLineEnd);
     const std::string_view requestLine = head.substr(0, lineEnd);
+    if (std::optional<Refused> refused = CheckRequestLine(requestLine)) {
+        return *refused;
+    }
+    std::size_t lineNumber = 2;
+    for (std::size_t line = lineEnd + kLineEnd.size(); line < head.size(); ++lineNumber) {
+        const std::size_t end = head.find(kLineEnd, line);
+        if (std::optional<Refused> refused = CheckHeaderLine(head.substr(line, end - line), lineNumber)) {
+            return *refused;
+        }
+        line = end + kLineEnd.size();
+    }
     const std::size_t methodEnd = requestLine.find(' ');
     const std::size_t targetEnd = requestLine.rfind(' ');
-    if (methodEnd == std::string_view::npos || targetEnd == methodEnd) {
-        return Refused{400, "the request line is not a method, a target and a version"};
-    }
     const std::string_view method = requestLine.substr(0, methodEnd);
     const std::string_view target = requestLine.substr(methodEnd + 1, targetEnd - methodEnd - 1);
     const std::string_view version = requestLine.substr(targetEnd + 1);
@@ -122,8 +193,27 @@ std::variant<RequestHead, Refused> ReadRequestHead(std::string_view head) {
     return result;
 }
 
+std::optional<Refused> CheckHeadBytes(std::string_view received, std::size_t from) {
+    for (std::size_t at = from; at < received.size(); ++at) {
+        const char c = received[at];
+        if (c == '\n' && (at == 0 || received[at - 1] != '\r')) {
+            return Refused{400,
+                           fmt::format("line {} of the head ends in an LF alone, not in CR LF", LineOf(received, at))};
+        }
+        if (c == '\r' && at + 1 < received.size() && received[at + 1] != '\n') {
+            return Refused{400, fmt::format("line {} of the head holds a CR that no LF follows", LineOf(received, at))};
+        }
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == '\x7F') {
+            return Refused{400, fmt::format("line {} of the head holds the control character 0x{:02X}",
+                                            LineOf(received, at), static_cast<unsigned char>(c))};
+        }
+    }
+    return std::nullopt;
+}
+
 std::string ReplyTo(const Refused& refused) {
-    const std::string body = fmt::format(R"({{"error":"{}"}})", refused.why);
+    const std::string body =
+        nlohmann::json{{"error", refused.why}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: application/json;charset=utf-8\r\nContent-Length: {}\r\n"
                        "{}Connection: close\r\n\r\n{}",
                        refused.status, Reason(refused.status), body.size(),

@@ -9,6 +9,7 @@
 #include "tools/service/Ranges.h"
 #include "tools/service/Sender.h"
 #include "tools/service/Signing.h"
+#include "tools/service/UploadWorkers.h"
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -30,8 +31,9 @@ using httplib::Response;
 
 /// Workers for requests that have come whole: they wait for no client, so a few suffice, but a test may hold some.
 constexpr std::size_t kRequestWorkers = 64;
-/// Workers for requests whose body is still to come, uploads above all, so that those never hold up the rest.
-constexpr std::size_t kBodyWorkers = 64;
+/// Workers for uploads that have shown a good token, whose files are still to come, so that those never hold up the
+/// rest.
+constexpr std::size_t kUploadWorkers = 64;
 constexpr std::size_t kBlock = std::size_t{256} << 10;
 constexpr std::size_t kLogLength = 10'000;
 constexpr std::size_t kSurplus = 1000;
@@ -70,15 +72,15 @@ class Http final : public httplib::Server {
 public:
     [[nodiscard]] socket_t Listening() const { return svr_sock_; }
 
-    /// Takes one request from the connection, and hands the reply to the sender, which closes the connection. Unless
-    /// `mayWait`, what arrived is all that is read.
-    void Serve(Arrival arrival, bool mayWait, const Patience& patience, int stopping, Sender& sender) {
+    /// Takes one request from the connection, and returns the reply, for the sender, which closes the connection.
+    /// Unless `mayWait`, what arrived is all that is read.
+    Outgoing Serve(Arrival arrival, bool mayWait, const Patience& patience, int stopping) {
         ClientStream stream(arrival.socket, std::move(arrival.received), mayWait, patience, stopping);
         t_Serving = &stream;
         bool closed = false;
         process_request(stream, true, closed, nullptr);
         t_Serving = nullptr;
-        sender.Send(stream.TakeReply());
+        return stream.TakeReply();
     }
 
     /// Makes accept fail.
@@ -158,6 +160,7 @@ public:
         listen(m_Http.Listening(), SOMAXCONN);
         fcntl(m_Http.Listening(), F_SETFL, fcntl(m_Http.Listening(), F_GETFL) | O_NONBLOCK);
         m_Patience = options.patience;
+        m_Held.emplace(m_Patience.held);
         m_PublisherKey = options.publisherKey;
         m_Stopping = eventfd(0, EFD_CLOEXEC);
         if (m_Stopping < 0) {
@@ -167,15 +170,19 @@ public:
             m_Sender.emplace(m_Patience);
             // Last, as the pools' threads must be stopped by hand, which a throwing constructor would not do.
             m_RequestWorkers.emplace(kRequestWorkers);
-            m_BodyWorkers.emplace(kBodyWorkers);
-            m_Gate.emplace(m_Http.Listening(), m_Patience, *m_Sender,
+            m_Uploads.emplace(
+                kUploadWorkers, *m_Held,
+                [this](Arrival arrival, bool mayWait) {
+                    return m_Http.Serve(std::move(arrival), mayWait, m_Patience, m_Stopping);
+                },
+                [this](Outgoing reply) { m_Sender->Send(std::move(reply)); });
+            m_Gate.emplace(m_Http.Listening(), m_Patience, *m_Held, *m_Sender,
                            [this](Arrival arrival) { Dispatch(std::move(arrival)); });
         } catch (...) {
-            for (std::optional<httplib::ThreadPool>* workers : {&m_RequestWorkers, &m_BodyWorkers}) {
-                if (workers->has_value()) {
-                    (*workers)->shutdown();
-                }
+            if (m_RequestWorkers) {
+                m_RequestWorkers->shutdown();
             }
+            m_Uploads.reset();
             ::close(m_Stopping);
             throw;
         }
@@ -187,7 +194,7 @@ public:
         [[maybe_unused]] const ssize_t written = ::write(m_Stopping, &one, sizeof one);
         faults.Clear();
         m_RequestWorkers->shutdown();
-        m_BodyWorkers->shutdown();
+        m_Uploads.reset();
         m_Sender.reset();
         ::close(m_Stopping);
         m_Http.StopListening();
@@ -206,14 +213,19 @@ private:
             m_Sender->Send({.socket = arrival.socket, .bytes = ReplyTo(*arrival.refused)});
             return;
         }
-        // A worker that serves a whole request waits for no client; one that reads an upload's file may, within
-        // limits, once the form has shown a token that is good for its key. Any other form is refused from what came.
-        const bool mayWait =
-            !arrival.whole && arrival.upload && !m_PublisherKey.empty() &&
-            IsValidUploadToken(arrival.upload->token, arrival.upload->key, std::time(nullptr), m_PublisherKey);
-        httplib::ThreadPool& workers = mayWait ? *m_BodyWorkers : *m_RequestWorkers;
-        workers.enqueue([this, mayWait, arrival = std::move(arrival)]() mutable {
-            m_Http.Serve(std::move(arrival), mayWait, m_Patience, m_Stopping, *m_Sender);
+        // A form that has shown a token good for its key goes to the upload workers, one upload of a key at a time, and
+        // one that is not whole may wait for its file there, within limits. Any other request is served by a worker
+        // that waits for no client: any other form is refused from what came.
+        if (arrival.upload && !m_PublisherKey.empty() &&
+            IsValidUploadToken(arrival.upload->token, arrival.upload->key, std::time(nullptr), m_PublisherKey)) {
+            const std::string key = arrival.upload->key;
+            if (const std::optional<Refused> refused = m_Uploads->Take(key, arrival, !arrival.whole)) {
+                m_Sender->Send({.socket = arrival.socket, .bytes = ReplyTo(*refused)});
+            }
+            return;
+        }
+        m_RequestWorkers->enqueue([this, arrival = std::move(arrival)]() mutable {
+            m_Sender->Send(m_Http.Serve(std::move(arrival), false, m_Patience, m_Stopping));
         });
     }
 
@@ -392,8 +404,10 @@ private:
     /// Readable once the service stops.
     int m_Stopping = -1;
     std::optional<Sender> m_Sender;
+    /// What requests hold before they are served, in all: made before, and kept until after, all that counts there.
+    std::optional<HeldBytes> m_Held;
     std::optional<httplib::ThreadPool> m_RequestWorkers;
-    std::optional<httplib::ThreadPool> m_BodyWorkers;
+    std::optional<UploadWorkers> m_Uploads;
     std::optional<Gate> m_Gate;
 };
 
@@ -409,8 +423,8 @@ std::string Server::Redirect(std::string_view text) const {
     return Base::Text::Replace(text, kDefaultAddress, Address());
 }
 
-void Server::Seed(const std::filesystem::path& releases) {
-    m_Impl->api->Seed(releases);
+std::vector<std::string> Server::Seed(const std::filesystem::path& releases) {
+    return m_Impl->api->Seed(releases);
 }
 
 std::string Server::Put(const std::string& key, std::string_view contents) {

@@ -37,8 +37,9 @@ public:
     /// The text with every kDefaultAddress in it replaced by this server's.
     [[nodiscard]] std::string Redirect(std::string_view text) const;
 
-    /// Publishes what the packer wrote: for each platform, the newest release in or below the folder.
-    void Seed(const std::filesystem::path& releases);
+    /// Publishes what the packer wrote: for each platform, the newest release in or below the folder, unless the
+    /// release registered for it is as new. Returns a line for each platform that kept its registered release.
+    std::vector<std::string> Seed(const std::filesystem::path& releases);
 
     /// Stores a file and returns its address.
     std::string Put(const std::string& key, std::string_view contents);

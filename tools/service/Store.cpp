@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace Service {
 namespace {
@@ -24,6 +26,25 @@ namespace fs = std::filesystem;
 void RequireKey(const std::string& key) {
     if (!IsSafeKey(key)) {
         throw Base::Error(fmt::format("{} is not a key of the storage", Quoted(key)));
+    }
+}
+
+/// The same folder with no separator at its end, so that the paths below it begin with its text and a "/".
+fs::path Normal(const fs::path& folder) {
+    const fs::path normal = folder.lexically_normal();
+    return normal.has_filename() || !normal.has_relative_path() ? normal : normal.parent_path();
+}
+
+/// Makes the folder and any missing above it, and puts the name of each that it made on the disk, so that what is
+/// stored in them later is not lost with a folder that a power cut took.
+void MakeFolders(const fs::path& folder) {
+    std::vector<fs::path> made;
+    for (fs::path step = folder; !step.empty() && !fs::exists(step); step = step.parent_path()) {
+        made.push_back(step);
+    }
+    fs::create_directories(folder);
+    for (const fs::path& step : made) {
+        Base::File::Sync(step.has_parent_path() ? step.parent_path().string() : ".");
     }
 }
 
@@ -49,8 +70,8 @@ std::optional<fs::path> FindInside(const fs::path& folder, std::string_view rela
     return file;
 }
 
-Store::Store(fs::path folder) : m_Folder(std::move(folder)) {
-    fs::create_directories(FilesFolder());
+Store::Store(fs::path folder) : m_Folder(Normal(folder)) {
+    MakeFolders(FilesFolder());
     fs::remove_all(IncomingFolder());
     fs::create_directories(IncomingFolder());
     m_Nonces.emplace(m_Folder / "nonces.txt");
@@ -78,14 +99,52 @@ fs::path Store::Prepare(const std::string& key) const {
     return file;
 }
 
+void Store::Settle(const std::string& key) const {
+    try {
+        // A safe key has no "..", so the walk up meets files/.
+        for (fs::path folder = (FilesFolder() / key).parent_path();; folder = folder.parent_path()) {
+            Base::File::Sync(folder.string());
+            if (folder == FilesFolder() || !folder.has_relative_path()) {
+                break;
+            }
+        }
+    } catch (const Base::Error&) {
+        throw Base::Error(fmt::format("Can not store {}: the disk did not keep it.", Quoted(key)));
+    }
+}
+
 void Store::Put(const std::string& key, std::string_view contents) const {
     const std::scoped_lock lock(m_Mutex);
     Base::File::Replace(Prepare(key), contents);
+    Settle(key);
 }
 
 bool Store::Holds(const std::string& key) const {
     std::error_code error;
     return IsSafeKey(key) && fs::exists(FilesFolder() / key, error);
+}
+
+std::optional<std::string> Store::Read(const std::string& key, std::size_t limit) const {
+    const std::optional<fs::path> file = FindInside(FilesFolder(), key);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::optional<Base::FileStream> stream;
+    std::int64_t length = 0;
+    Base::Bytes bytes;
+    try {
+        stream.emplace(file->string(), Base::FileMode::Read);
+        length = stream->Length();
+        if (std::cmp_less_equal(length, limit)) {
+            bytes = stream->ReadToEnd();
+        }
+    } catch (const Base::Error&) {
+        throw Base::Error(fmt::format("Can not read {}.", Quoted(key)));
+    }
+    if (std::cmp_greater(length, limit)) {
+        throw Base::Error(fmt::format("{} has more than {} KiB", Quoted(key), limit >> 10));
+    }
+    return std::string(Base::AsText(bytes));
 }
 
 Store::Incoming::Incoming(const Store& store, std::string key)
@@ -116,6 +175,13 @@ bool Store::Incoming::Keep() {
     if (error) {
         FailToStore(m_Key, error);
     }
+    try {
+        m_Store.Settle(m_Key);
+    } catch (const Base::Error&) {
+        // Refused, so the key holds nothing that a crash could take away unseen.
+        fs::remove(m_Store.FilesFolder() / m_Key, error);
+        throw;
+    }
     return true;
 }
 
@@ -142,6 +208,7 @@ void Store::Import(const std::string& key, const fs::path& file) const {
     fs::create_hard_link(file, target, error);
     if (error) {
         fs::copy_file(file, target);
+        Base::File::Sync(target.string());
     }
 }
 
@@ -156,8 +223,14 @@ std::optional<std::string> Store::Version(const std::string& program, const std:
 
 void Store::SetVersion(const std::string& program, const std::string& platform, const std::string& address) {
     const std::scoped_lock lock(m_Mutex);
+    auto before = m_Versions;
     m_Versions[program][platform] = address;
-    Save();
+    try {
+        Save();
+    } catch (const Base::Error&) {
+        m_Versions = std::move(before);
+        throw;
+    }
 }
 
 std::int32_t Store::NextSerialNumber() {
@@ -169,7 +242,12 @@ std::int32_t Store::NextSerialNumber() {
 
 void Store::Save() const {
     const nlohmann::json state = {{"versions", m_Versions}, {"serialNumber", m_SerialNumber}};
-    Base::File::Replace(m_Folder / "state.json", state.dump(2) + "\n");
+    try {
+        Base::File::Replace(m_Folder / "state.json", state.dump(2) + "\n");
+    } catch (const Base::Error& error) {
+        // The client is told which file, and not where the service keeps it.
+        throw Base::Error(Base::Text::Replace(error.what(), m_Folder.string() + "/", ""));
+    }
 }
 
 } // namespace Service

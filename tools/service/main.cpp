@@ -45,7 +45,9 @@ int main(int argc, char** argv) {
     flags.add_option("--host", options.host, "The address to listen on")->capture_default_str();
     flags.add_option("--port", options.port, "0 takes any free one")->capture_default_str()->check(CLI::Range(65535));
     flags.add_option("--public-address", options.publicAddress, "How clients reach it, if not by host and port");
-    flags.add_option("--seed", seed, "Publish the newest release that the packer wrote below this folder");
+    flags.add_option("--seed", seed,
+                     "Publish the newest release that the packer wrote below this folder, where none as new is "
+                     "registered");
     flags.add_option("--program", options.programName, "The program that is seeded")->capture_default_str();
     flags.add_option("--web", options.webFolder, "Serve this folder under /web/")->check(CLI::ExistingDirectory);
     flags.add_option("--home-page", options.homePage.address, "Have apps show this page in place of their own");
@@ -71,7 +73,9 @@ int main(int argc, char** argv) {
         }
         Service::Server server(options);
         if (!seed.empty()) {
-            server.Seed(seed);
+            for (const std::string& kept : server.Seed(seed)) {
+                fmt::print(stderr, "lanternvale-service: {}\n", kept);
+            }
         }
         fmt::print("{}\n", server.Address());
         std::fflush(stdout);

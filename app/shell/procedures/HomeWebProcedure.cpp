@@ -5,6 +5,7 @@
 #include "app/shell/procedures/home/HomeWebController.h"
 #include "app/shell/procedures/home/LoadingPanelV.h"
 #include "app/shell/procedures/home/PrivacyManager.h"
+#include "app/shell/procedures/home/RestartDialog.h"
 #include "app/shell/services/CustomDataComp.h"
 #include "app/shell/services/EscapeKeyListener.h"
 #include "app/shell/services/GMConstant.h"
@@ -159,7 +160,7 @@ void HomeWebProcedure::OnWebRequestSuccess(Base::Object* /*sender*/, const WebRe
         }
     } catch (const std::exception& error) {
         ZellDebug::LogError(">>>>版本信息获取失败 '{0}'", error);
-        OfferRestart("版本信息获取失败");
+        OfferRestart(RestartTexts::kUnreadable);
     }
 }
 
@@ -181,20 +182,12 @@ void HomeWebProcedure::Accept(const WebVersionInfo& info) {
 
 void HomeWebProcedure::ReportUnreachable(const std::string& reason) {
     ZellDebug::LogError(">>>>获取版本信息地址失败:{0}", reason);
-    OfferRestart("请检查网络连接是否正常并重启，\n或者联系服务提供商并退出");
+    OfferRestart(RestartTexts::kUnreachable);
 }
 
-void HomeWebProcedure::OfferRestart(const std::string& message) {
+void HomeWebProcedure::OfferRestart(std::string_view message) {
     if (m_LoadingPanelV) {
-        m_LoadingPanelV->OpenDialog2({
-            .Mode = 2,
-            .Title = "校验版本失败",
-            .Message = message,
-            .ConfirmText = "重启",
-            .OnClickConfirm = [](const Base::UserData&) { GameFacade::Shutdown(TypeShutdown::Restart); },
-            .CancelText = "退出",
-            .OnClickCancel = [](const Base::UserData&) { GameFacade::Shutdown(TypeShutdown::Quit); },
-        });
+        GM::OfferRestart(*m_LoadingPanelV, message);
     }
 }
 

@@ -28,7 +28,7 @@ private:
     void OnWebRequestFailure(Base::Object* sender, const ZellFramework::WebRequestFailureEventArgs& e);
     void Accept(const WebVersionInfo& info);
     void ReportUnreachable(const std::string& reason);
-    void OfferRestart(const std::string& message);
+    void OfferRestart(std::string_view message);
 
     void ShowPage(const WebVersionInfo& info);
     void OnPageMessage(const std::string& message);

@@ -22,8 +22,8 @@ std::string DefaultJsonHelper::ToJson(const Base::Value& value) {
     return Engine::Json::Print(RecordOnly(value));
 }
 
-Base::Value DefaultJsonHelper::ToValue(std::string_view json) {
-    return RecordOnly(Engine::Json::Parse(json));
+Base::Value DefaultJsonHelper::ToValue(std::string_view json, std::size_t mostValues) {
+    return RecordOnly(Engine::Json::Parse(json, mostValues));
 }
 
 std::unique_ptr<Base::Object> DefaultJsonHelper::ToObject(Base::Type objectType, std::string_view json) {
@@ -31,7 +31,7 @@ std::unique_ptr<Base::Object> DefaultJsonHelper::ToObject(Base::Type objectType,
     auto* record = dynamic_cast<Utility::Json::IRecord*>(object.get());
     Require(record, "{0} does not declare its fields", objectType);
     Base::FieldContext context(Base::FieldContext::Mode::Lenient);
-    const Base::Value value = ToValue(json);
+    const Base::Value value = ToValue(json, Utility::Json::kAnyNumberOfValues);
     Base::Fields fields(value, context);
     record->DeclareFields(fields);
     return object;
@@ -41,8 +41,8 @@ std::string GeneralJsonHelper::ToJson(const Base::Value& value) {
     return Engine::Json::Print(value);
 }
 
-Base::Value GeneralJsonHelper::ToValue(std::string_view json) {
-    return Engine::Json::Parse(json);
+Base::Value GeneralJsonHelper::ToValue(std::string_view json, std::size_t mostValues) {
+    return Engine::Json::Parse(json, mostValues);
 }
 
 std::unique_ptr<Base::Object> GeneralJsonHelper::ToObject(Base::Type, std::string_view) {

@@ -8,7 +8,7 @@ namespace ZellStage::Runtime {
 class DefaultJsonHelper final : public Base::Object, public ZellFramework::Utility::Json::IJsonHelper {
 public:
     [[nodiscard]] std::string ToJson(const Base::Value& value) override;
-    [[nodiscard]] Base::Value ToValue(std::string_view json) override;
+    [[nodiscard]] Base::Value ToValue(std::string_view json, std::size_t mostValues) override;
     [[nodiscard]] std::unique_ptr<Base::Object> ToObject(Base::Type objectType, std::string_view json) override;
 };
 
@@ -16,7 +16,7 @@ public:
 class GeneralJsonHelper final : public Base::Object, public ZellFramework::Utility::Json::IJsonHelper {
 public:
     [[nodiscard]] std::string ToJson(const Base::Value& value) override;
-    [[nodiscard]] Base::Value ToValue(std::string_view json) override;
+    [[nodiscard]] Base::Value ToValue(std::string_view json, std::size_t mostValues) override;
     /// Always throws.
     [[nodiscard]] std::unique_ptr<Base::Object> ToObject(Base::Type objectType, std::string_view json) override;
 };

@@ -1,5 +1,6 @@
 #include "framework/resource/download/DownloadAgent.h"
 
+#include "base/Error.h"
 #include "base/File.h"
 #include "framework/core/Require.h"
 #include "framework/core/ZellLog.h"
@@ -38,6 +39,9 @@ bool DownloadAgent::Attempt(Step step) {
     try {
         step();
         return true;
+    } catch (const Base::DiskFullError& error) {
+        Fail({true, error.what()}, Cause::DiskFull);
+        return false;
     } catch (const std::exception& error) {
         OnError({false, error.what()});
         return false;
@@ -133,11 +137,15 @@ void DownloadAgent::OnComplete(const DownloadAgentHelperCompleteEventArgs& e) {
 }
 
 void DownloadAgent::OnError(const DownloadAgentHelperErrorEventArgs& e) {
+    Fail(e, Cause::Other);
+}
+
+void DownloadAgent::Fail(const DownloadAgentHelperErrorEventArgs& e, Cause cause) {
     if (!IsWorking()) {
         return;
     }
     const DownloadFailureEventArgs failure{m_Progress->SerialId, m_Progress->DownloadPath, m_Progress->DownloadUri,
-                                           e.ErrorMessage, m_Progress->UserData};
+                                           e.ErrorMessage,       m_Progress->UserData,     cause == Cause::DiskFull};
     m_Task->SetDone(true);
     StopTransfer();
     if (e.DeleteDownloading) {

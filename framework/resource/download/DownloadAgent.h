@@ -48,6 +48,8 @@ private:
     void OnRestart();
     void OnComplete(const DownloadAgentHelperCompleteEventArgs& e);
     void OnError(const DownloadAgentHelperErrorEventArgs& e);
+    enum class Cause : std::uint8_t { Other, DiskFull };
+    void Fail(const DownloadAgentHelperErrorEventArgs& e, Cause cause);
 
     /// Reports that come for a task that has ended or was removed are ignored.
     [[nodiscard]] bool IsWorking() const { return m_Task != nullptr && !m_Task->Done(); }

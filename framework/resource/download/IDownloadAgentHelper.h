@@ -36,6 +36,13 @@ struct ByteRange {
     std::optional<std::int64_t> toPosition;
 };
 
+/// A transfer that brings fewer than `bytesPerSecond` a second for `seconds` on end fails as a time-out, however
+/// steadily it trickles; the manager's time-out catches one that falls silent. The defaults are every download's.
+struct LowSpeedLimit {
+    int bytesPerSecond = 1024;
+    int seconds = 30;
+};
+
 /// Carries out one transfer at a time for a download agent. Any handler may reset it.
 class IDownloadAgentHelper {
 public:

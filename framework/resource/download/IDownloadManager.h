@@ -31,6 +31,9 @@ struct DownloadFailureEventArgs {
     std::string DownloadUri;
     std::string ErrorMessage;
     Base::UserData UserData;
+    /// The disk had no room for what came. The partial file is gone, to give the room back; trying again cannot help
+    /// until room is made.
+    bool IsDiskFull = false;
 };
 
 struct DownloadEvents {

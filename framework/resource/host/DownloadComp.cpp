@@ -53,7 +53,15 @@ void DownloadComp::AddDownloadAgentHelper() {
     auto* helper = Helper::CreateHelper<BaseDownloadAgentHelper>(
         m_DownloadAgentHelperTypeName, Base::Format("Download Agent Helper - {0}", TotalAgentCount()), m_InstanceRoot);
     Require(helper, "无法创建download代理辅助器");
+    helper->SetLowSpeedLimit(m_LowSpeedLimit);
     Manager().AddDownloadAgentHelper(helper);
+}
+
+void DownloadComp::SetLowSpeedLimit(const LowSpeedLimit& limit) {
+    m_LowSpeedLimit = limit;
+    for (BaseDownloadAgentHelper* helper : GetAllDownloadAgentHelpers()) {
+        helper->SetLowSpeedLimit(limit);
+    }
 }
 
 std::vector<BaseDownloadAgentHelper*> DownloadComp::GetAllDownloadAgentHelpers() const {

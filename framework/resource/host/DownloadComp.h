@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/host/BaseComp.h"
+#include "framework/resource/download/IDownloadAgentHelper.h"
 #include "framework/resource/download/IDownloadManager.h"
 
 namespace ZellStage::Runtime {
@@ -61,6 +62,9 @@ public:
         return Manager().GetAllDownloadInfos();
     }
 
+    /// The floor of speed of every helper's transfers from now on; see LowSpeedLimit.
+    void SetLowSpeedLimit(const ZellFramework::LowSpeedLimit& limit);
+
     /// One more agent, for the rest of the run.
     void AddDownloadAgentHelper();
     /// In the order in which they were made.
@@ -76,6 +80,7 @@ private:
     int m_DownloadAgentHelperCount = 3;
     float m_Timeout = ZellFramework::IDownloadManager::DefaultTimeout;
     int m_FlushSize = ZellFramework::IDownloadManager::OneMegaBytes;
+    ZellFramework::LowSpeedLimit m_LowSpeedLimit;
 
     Base::Ref<ZellFramework::IDownloadManager> m_DownloadManager;
 };

@@ -12,12 +12,17 @@ std::uint64_t ReadGroups(Base::Stream& stream, unsigned bits) {
     std::uint64_t value = 0;
     for (unsigned shift = 0; shift < bits; shift += 7) {
         const auto byte = stream.ReadLittleEndian<std::uint8_t>();
-        value |= std::uint64_t{byte & 0x7FU} << shift;
+        const std::uint64_t group = byte & 0x7FU;
+        // The last byte that the type has room for carries only its remaining bits; more would be lost in the cast.
+        if (bits - shift < 7 && group >> (bits - shift) != 0) {
+            break;
+        }
+        value |= group << shift;
         if ((byte & 0x80U) == 0) {
             return value;
         }
     }
-    throw Base::Error("7 bit encoded int is invalid.");
+    throw InvalidNumberError("7 bit encoded int is invalid.");
 }
 
 void ApplyMask(std::string& text, Base::ByteView mask) {

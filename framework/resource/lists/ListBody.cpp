@@ -5,6 +5,7 @@
 #include "framework/resource/lists/BinaryExtension.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace ZellFramework::ListBody {
 namespace {
@@ -20,16 +21,37 @@ public:
     Reader(Base::Stream& stream, int version) : m_Stream(stream), m_Version(version) { stream.ReadExactly(m_Mask); }
 
     std::int32_t Fixed() { return m_Stream.ReadLittleEndian<std::int32_t>(); }
-    std::int32_t Number() { return m_Version == 0 ? Fixed() : Read7BitEncodedInt32(m_Stream); }
+    /// `field` and `owner` name the number in a failure, as in "the length of 'Tables'".
+    std::int32_t Number(std::string_view field, std::string_view owner = {}) {
+        if (m_Version == 0) {
+            return Fixed();
+        }
+        const std::int64_t position = m_Stream.Position();
+        try {
+            return Read7BitEncodedInt32(m_Stream);
+        } catch (const InvalidNumberError&) {
+            throw Base::Error(Base::Format("The list gives {0} at position {1} as more than 32 bits; it may be at most "
+                                           "{2}.",
+                                           Named(field, owner), position, std::numeric_limits<std::int32_t>::max()));
+        }
+    }
     std::string Text() { return ReadEncryptedString(m_Stream, m_Mask); }
 
-    /// A count, then that many elements.
+    /// A count, then that many elements. `what` and `owner` name them, as in "indexes of 'Tables'".
     template <class ReadOne>
-    auto Sequence(ReadOne readOne) {
-        const std::int32_t count = Number();
+    auto Sequence(std::string_view what, std::string_view owner, ReadOne readOne) {
+        const std::int64_t position = m_Stream.Position();
+        const std::int32_t count = Number("the count of " + std::string(what), owner);
         if (count > m_Stream.Remaining() || (count < 0 && m_Version > 0)) {
             throw Base::Error(Base::Format("The list counts {0} entries at position {1}, with {2} bytes left.", count,
-                                           m_Stream.Position(), m_Stream.Remaining()));
+                                           position, m_Stream.Remaining()));
+        }
+        // Counted before any is held: a list within its bytes can still count more entries than memory should take.
+        m_Entries += std::max(count, 0);
+        if (m_Entries > kMaxListEntries) {
+            throw Base::Error(Base::Format("The list counts {0} {1} at position {2}, which makes it more than the {3} "
+                                           "entries that a list may have.",
+                                           count, Named(what, owner), position, kMaxListEntries));
         }
         std::vector<decltype(readOne())> elements;
         for (std::int32_t i = 0; i < count; ++i) {
@@ -38,12 +60,18 @@ public:
         return elements;
     }
 
-    std::vector<std::int32_t> Indexes() {
-        return Sequence([&] { return m_Version == 0 ? m_Stream.ReadLittleEndian<std::uint16_t>() : Number(); });
+    std::vector<std::int32_t> Indexes(std::string_view owner) {
+        return Sequence("indexes", owner, [&] {
+            return m_Version == 0 ? m_Stream.ReadLittleEndian<std::uint16_t>() : Number("an index", owner);
+        });
     }
 
-    std::vector<ListedResourceSet> Sets() {
-        return Sequence([&] { return ListedResourceSet{Text(), Indexes()}; });
+    std::vector<ListedResourceSet> Sets(std::string_view what) {
+        return Sequence(what, {}, [&] {
+            std::string name = Text();
+            std::vector<std::int32_t> indexes = Indexes(name);
+            return ListedResourceSet{std::move(name), std::move(indexes)};
+        });
     }
 
     /// A resource's name, variant, extension and load type.
@@ -60,10 +88,10 @@ public:
     }
 
     void Measures(ListedResource& resource, bool compressedToo) {
-        resource.Length = Number();
+        resource.Length = Number("the length", resource.Name);
         resource.HashCode = Fixed();
         if (compressedToo) {
-            resource.CompressedLength = Number();
+            resource.CompressedLength = Number("the compressed length", resource.Name);
             resource.CompressedHashCode = Fixed();
         }
     }
@@ -75,9 +103,15 @@ public:
     }
 
 private:
+    static std::string Named(std::string_view what, std::string_view owner) {
+        return owner.empty() ? std::string(what) : Base::Format("{0} of '{1}'", what, owner);
+    }
+
     Base::Stream& m_Stream;
     int m_Version;
     Mask m_Mask{};
+    /// Of every sequence so far.
+    std::int64_t m_Entries = 0;
 };
 
 /// Version 0 names a resource's assets and their dependencies in place; an asset's index is its rank by name.
@@ -88,10 +122,14 @@ void ReadNamedAssets(Base::Stream& stream, Reader& reader, Kind kind, ListConten
     };
     reader.Fixed(); // The asset count, which the resources give again.
     std::vector<std::vector<NamedAsset>> assetsByResource;
-    contents.resources = reader.Sequence([&] {
+    contents.resources = reader.Sequence("resources", {}, [&] {
         ListedResource resource = reader.Resource(kind);
         const auto name = [&] { return ReadEncryptedString(stream, MaskOf(resource.HashCode)); };
-        assetsByResource.push_back(reader.Sequence([&] { return NamedAsset{name(), reader.Sequence(name)}; }));
+        assetsByResource.push_back(reader.Sequence("assets", resource.Name, [&] {
+            std::string asset = name();
+            std::vector<std::string> dependencies = reader.Sequence("dependencies", asset, name);
+            return NamedAsset{std::move(asset), std::move(dependencies)};
+        }));
         return resource;
     });
 
@@ -181,26 +219,30 @@ ListContents Read(Base::Stream& stream, Kind kind, int version) {
     Reader reader(stream, version);
     ListContents contents;
     if (kind == Kind::Local) {
-        contents.resources = reader.Sequence([&] { return reader.Resource(kind); });
+        contents.resources = reader.Sequence("resources", {}, [&] { return reader.Resource(kind); });
     } else {
         contents.applicableGameVersion = reader.Text();
-        contents.internalResourceVersion = reader.Number();
+        contents.internalResourceVersion = reader.Number("the resource version");
         if (version == 0) {
             ReadNamedAssets(stream, reader, kind, contents);
         } else {
-            contents.assets = reader.Sequence([&] { return ListedAsset{reader.Text(), reader.Indexes()}; });
-            contents.resources = reader.Sequence([&] {
+            contents.assets = reader.Sequence("assets", {}, [&] {
+                std::string name = reader.Text();
+                std::vector<std::int32_t> dependencies = reader.Indexes(name);
+                return ListedAsset{std::move(name), std::move(dependencies)};
+            });
+            contents.resources = reader.Sequence("resources", {}, [&] {
                 ListedResource resource = reader.Resource(kind);
-                resource.AssetIndexes = reader.Indexes();
+                resource.AssetIndexes = reader.Indexes(resource.Name);
                 return resource;
             });
         }
     }
     if (version >= 2) {
-        contents.fileSystems = reader.Sets();
+        contents.fileSystems = reader.Sets("file systems");
     }
     if (kind != Kind::Local) {
-        contents.resourceGroups = reader.Sets();
+        contents.resourceGroups = reader.Sets("groups");
     }
     return contents;
 }
@@ -230,7 +272,7 @@ void Write(Base::Stream& stream, const ListContents& contents, Kind kind, int ve
 std::int32_t ReadInternalResourceVersion(Base::Stream& stream, int version) {
     Reader reader(stream, version);
     reader.Text();
-    return reader.Number();
+    return reader.Number("the resource version");
 }
 
 ResourcePackVersionList ReadPack(Base::Stream& stream) {
@@ -238,7 +280,7 @@ ResourcePackVersionList ReadPack(Base::Stream& stream) {
     const std::int32_t offset = reader.Fixed();
     const auto length = stream.ReadLittleEndian<std::int64_t>();
     const std::int32_t hashCode = reader.Fixed();
-    return {offset, length, hashCode, reader.Sequence([&] {
+    return {offset, length, hashCode, reader.Sequence("resources", {}, [&] {
                 ListedResource resource = reader.Identity();
                 resource.Offset = Read7BitEncodedInt64(stream);
                 reader.Measures(resource, true);

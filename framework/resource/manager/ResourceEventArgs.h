@@ -41,6 +41,12 @@ struct ResourceUpdateFailureEventArgs {
     int RetryCount = 0;
     int TotalRetryCount = 0;
     std::string ErrorMessage;
+    /// The disk had no room for it. It is not tried again, and the update of its group stops: the rest would only
+    /// find the disk full too.
+    bool IsDiskFull = false;
+
+    /// Whether it will be tried again.
+    [[nodiscard]] bool IsFinal() const { return IsDiskFull || RetryCount >= TotalRetryCount; }
 };
 
 /// No resource of any group is left to update.

@@ -148,6 +148,18 @@ void ResourceStore::RemoveEmptyFolders() const {
     Utility::Path::RemoveEmptyDirectory(m_ReadWritePath);
 }
 
+int ResourceStore::RemoveFilesBut(const std::set<std::string>& names) const {
+    int count = 0;
+    for (const std::string& name : File::ListFiles(m_ReadWritePath, File::Depth::Recursive)) {
+        const std::string path = PathOf(StorageArea::ReadWrite, name);
+        if (!names.contains(name) && !m_ReadWriteFileSystems.contains(path)) {
+            File::Delete(path);
+            ++count;
+        }
+    }
+    return count;
+}
+
 void ResourceStore::Record(const ResourceEntry& resource) {
     m_ReadWriteResourceInfos.insert_or_assign(resource.name, resource);
 }

@@ -41,6 +41,9 @@ public:
     void Move(const ResourceEntry& from, const ResourceEntry& to);
     void RemoveEmptyFileSystems();
     void RemoveEmptyFolders() const;
+    /// Deletes every file of the read-write area that is none of `names`, which are relative to it, nor an open
+    /// container, and returns how many it deleted.
+    int RemoveFilesBut(const std::set<std::string>& names) const;
 
     /// Notes a resource that is whole and on the disk, for the next read-write list.
     void Record(const ResourceEntry& resource);

@@ -3,6 +3,7 @@
 #include "base/File.h"
 #include "framework/core/Require.h"
 #include "framework/core/ZellLog.h"
+#include "framework/resource/download/IDownloadManager.h"
 #include "framework/resource/manager/ListEntries.h"
 
 #include <iterator>
@@ -121,9 +122,24 @@ void ResourceChecker::RefreshCheckInfoStatus() {
     }
     if (result.movedCount > 0 || result.removedCount > 0) {
         m_Context.store.RemoveEmptyFileSystems();
-        m_Context.store.RemoveEmptyFolders();
     }
+    // What no list names, such as the partial file of a resource that the server has dropped, would stay for good.
+    if (const int strays = m_Context.store.RemoveFilesBut(NamedFiles()); strays > 0) {
+        ZellLog::Info("{0} files that the list of resources does not name were deleted", strays);
+    }
+    m_Context.store.RemoveEmptyFolders();
     m_Complete(result);
+}
+
+std::set<std::string> ResourceChecker::NamedFiles() const {
+    std::set<std::string> names{RemoteVersionListFileName, LocalVersionListFileName};
+    for (const ResourceInfo* resource : *m_Offered) {
+        // Each is downloaded as a plain file, and only then put in its container, if it has one.
+        names.insert(PartialDownloadPath(resource->name.FullName()));
+        names.insert(resource->UseFileSystem() ? ResourceStore::ContainerFileName(resource->fileSystemName)
+                                               : resource->name.FullName());
+    }
+    return names;
 }
 
 void ResourceChecker::Place(ResourceInfo& resource, AscendingLookup& shipped, AscendingLookup& stored,

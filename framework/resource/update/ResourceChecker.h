@@ -49,6 +49,8 @@ private:
     };
 
     void RefreshCheckInfoStatus();
+    /// The files of the read-write area that the offered list leaves room for, relative to it.
+    [[nodiscard]] std::set<std::string> NamedFiles() const;
     /// Decides where the resource comes from, and takes its entry out of the read-write entries if that copy is kept.
     /// Resources are placed in name order.
     void Place(ResourceInfo& resource, AscendingLookup& shipped, AscendingLookup& stored, CheckResult& result);

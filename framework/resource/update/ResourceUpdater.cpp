@@ -1,5 +1,6 @@
 #include "framework/resource/update/ResourceUpdater.h"
 
+#include "base/Error.h"
 #include "base/File.h"
 #include "framework/core/Require.h"
 #include "framework/core/ZellLog.h"
@@ -200,6 +201,10 @@ void ResourceUpdater::OnDownloadSuccess(const DownloadSuccessEventArgs& e) {
     const ResourceInfo& resource = candidate->resource;
     try {
         StoreDownload(resource, e.DownloadPath);
+    } catch (const Base::DiskFullError& error) {
+        FailForLackOfSpace(candidate, e.DownloadUri,
+                           Base::Format("更新资源包 '{0}' 失败，错误原因： '{1}'.", e.DownloadPath, error));
+        return;
     } catch (const VerificationError& error) {
         FailDownload(candidate, e.DownloadUri, error.what());
         return;
@@ -215,7 +220,9 @@ void ResourceUpdater::OnDownloadSuccess(const DownloadSuccessEventArgs& e) {
 }
 
 void ResourceUpdater::OnDownloadFailure(const DownloadFailureEventArgs& e) {
-    if (const Candidate candidate = e.UserData.Share<UpdateInfo>()) {
+    if (const Candidate candidate = e.UserData.Share<UpdateInfo>(); candidate && e.IsDiskFull) {
+        FailForLackOfSpace(candidate, e.DownloadUri, e.ErrorMessage);
+    } else if (candidate) {
         FailDownload(candidate, e.DownloadUri, e.ErrorMessage);
     }
 }
@@ -251,6 +258,28 @@ void ResourceUpdater::FailDownload(const Candidate& candidate, const std::string
         candidate->retryCount = 0;
         ++candidate->resource.abandonedDownloads;
         m_FailureFlag |= StopWaitingFor(candidate);
+    }
+    RunBoth([&] { m_Events.ResourceUpdateFailure.Raise(failure); }, [&] { Settle(); });
+}
+
+void ResourceUpdater::FailForLackOfSpace(const Candidate& candidate, const std::string& downloadUri,
+                                         const std::string& message) {
+    const std::string path = m_Context.store.PlainPath(candidate->resource);
+    ZellLog::Guarded([&] { File::Delete(path); });
+    ZellLog::Guarded([&] { File::Delete(PartialDownloadPath(path)); });
+    const ResourceUpdateFailureEventArgs failure{
+        candidate->resource.name.FullName(), downloadUri, candidate->retryCount, m_UpdateRetryCount, message, true};
+    candidate->download.reset();
+    candidate->retryCount = 0;
+    ++candidate->resource.abandonedDownloads;
+    if (StopWaitingFor(candidate)) {
+        m_FailureFlag = true;
+        // What the group still waits for stops where it is; a partial file stays to be resumed once there is room.
+        for (const Candidate& waiting : std::exchange(m_UpdateWaitingInfo, {})) {
+            if (const std::optional<int> download = std::exchange(waiting->download, std::nullopt)) {
+                m_DownloadManager->RemoveDownload(*download);
+            }
+        }
     }
     RunBoth([&] { m_Events.ResourceUpdateFailure.Raise(failure); }, [&] { Settle(); });
 }

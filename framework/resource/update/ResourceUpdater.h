@@ -64,6 +64,8 @@ private:
     void OnDownloadFailure(const DownloadFailureEventArgs& e);
     void StoreDownload(const ResourceInfo& resource, const std::string& path);
     void FailDownload(const Candidate& candidate, const std::string& downloadUri, const std::string& message);
+    /// Gives up the resource and, if it is the current group's, the whole group, taking back the room of their files.
+    void FailForLackOfSpace(const Candidate& candidate, const std::string& downloadUri, const std::string& message);
 
     void ApplySome();
     void ApplyResource(const ResourcePack::Entry& entry);

@@ -62,6 +62,12 @@ Base::Bytes InflateChecked(Source& compressed, const ListedMeasures& listed, con
     if (!inflated && plain.Length() <= listed.length) {
         throw VerificationError(Base::Format(texts.decompression, subject));
     }
+    if (plain.Length() > listed.length) {
+        // Where the sink stopped taking bytes says nothing of how long the data would have been.
+        throw VerificationError(
+            Base::Format("The download '{0}' inflates past the {1} bytes that are listed, and was cut there.", subject,
+                         listed.length));
+    }
     Expect(listed.length, plain.Length(), texts.length);
     return plain.Take();
 }

@@ -32,15 +32,21 @@ std::string SanitizerSettings() {
     return settings;
 }
 
-/// Runs the real program in the folder, with no display and no desktop session, and with the variables given. `before`
-/// is shell text in front of the program, such as "cat file |" to hand it a pipe.
-Outcome RunProgram(const Testing::TempFolder& folder, std::string_view flags, std::string_view variables = "",
-                   std::string_view before = "") {
+/// Runs one of the programs that were built in the folder, with no display and no desktop session, and with the
+/// variables given. `before` is shell text in front of the program, such as "cat file |" to hand it a pipe.
+Outcome RunBuilt(std::string_view program, const Testing::TempFolder& folder, std::string_view flags,
+                 std::string_view variables = "", std::string_view before = "") {
     const std::string command = Base::Format(
         "cd '{0}' && ({4} env -i HOME='{0}' {5}{3} '{1}' {2} >output 2>&1)", folder.Path().string(),
-        (Testing::BuildFolder() / "bin/lanternvale").string(), flags, variables, before, SanitizerSettings());
+        (Testing::BuildFolder() / "bin" / program).string(), flags, variables, before, SanitizerSettings());
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Base::File::ReadText(folder / "output")};
+}
+
+/// Runs the real app.
+Outcome RunProgram(const Testing::TempFolder& folder, std::string_view flags, std::string_view variables = "",
+                   std::string_view before = "") {
+    return RunBuilt("lanternvale", folder, flags, variables, before);
 }
 
 TEST(FlagsTest, WhatCannotWorkGivesOneClearLineAndAFailingStatus) {
@@ -137,6 +143,26 @@ TEST(FlagsTest, AConfigurationMayComeThroughAPipeOrAFifoUpToTheSameLimit) {
         } else {
             EXPECT_EQ(outcome.output, "");
         }
+    }
+}
+
+// lanternvale-flags, which scripts/run asks before it builds the app, answers every flag as the app does, and takes
+// what the app takes before it looks at the configuration's members and the display.
+TEST(FlagsTest, TheFlagsProgramAnswersAsTheAppDoes) {
+    const Testing::TempFolder folder;
+    folder.Write("list.json", "[]");
+    folder.Write("huge.json", std::string((std::size_t{1} << 20) + 1, ' '));
+    for (const char* flags : {"--szie 800x600", "--size 800", "--size 800x600x2", "--resources foo", "--config",
+                              "--config missing.json", "--config huge.json", "--help", "--version"}) {
+        const Outcome app = RunProgram(folder, flags);
+        const Outcome program = RunBuilt("lanternvale-flags", folder, flags);
+        EXPECT_EQ(program.status, app.status) << flags;
+        EXPECT_EQ(program.output, app.output) << flags;
+    }
+    for (const char* flags : {"", "--size 800x600 --resources package --scene Release", "--config list.json"}) {
+        const Outcome program = RunBuilt("lanternvale-flags", folder, flags);
+        EXPECT_EQ(program.status, 0) << flags;
+        EXPECT_EQ(program.output, "") << flags;
     }
 }
 

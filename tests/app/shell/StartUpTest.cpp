@@ -1,6 +1,8 @@
 #include "app/shell/procedures/home/ForcedUpdate.h"
 #include "app/shell/procedures/home/HomeWebController.h"
+#include "app/shell/services/web/WebRequestExtension.h"
 #include "base/File.h"
+#include "base/Format.h"
 #include "base/Text.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/scene/Scenes.h"
@@ -16,6 +18,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
+using namespace std::string_view_literals;
 
 using StartUpTest = ShellTest;
 
@@ -106,23 +109,72 @@ TEST_F(StartUpTest, AnOldAppIsSentToTheStoreAndQuitsWhenThereIsNone) {
     Play("click-web #tonggu\n" + dialog);
 }
 
-TEST_F(StartUpTest, EachFailureOfTheChainIsLoggedAndTheBackKeyStillQuits) {
+TEST_F(StartUpTest, EachFailureOfTheChainOffersARestartOrAQuit) {
     using enum Service::Fault;
-    const std::tuple<std::string_view, Service::Fault, const char*> failures[] = {
-        {"/api/version", Reset, ">>>>获取版本信息地址失败:"},
-        {"/api/version", Empty, ">>>>版本信息获取失败 '服务器反馈数据为空'"},
-        {kVersionFile, ErrorPage, ">>>>下载版本信息失败:HTTP 500"},
-        {kVersionFile, Malformed, ">>>>版本信息获取失败 '"},
-        {"CloudResMap", ErrorPage, ">>>>下载云存储资源映射表失败:HTTP 500"},
-        {"CloudResMap", Malformed, ">>>>解析云存储AB包下载映射表失败 '"},
-        {"ZellFrameworkVersion", CorruptBody, "更新版本列表失败"},
+    constexpr std::string_view unreachable = "请检查网络连接是否正常";
+    constexpr std::string_view unreadable = "版本信息获取失败";
+    const std::tuple<std::string_view, Service::Fault, const char*, std::string_view> failures[] = {
+        {"/api/version", Reset, ">>>>获取版本信息地址失败:", unreachable},
+        {"/api/version", Empty, ">>>>版本信息获取失败 '服务器反馈数据为空'", unreadable},
+        {kVersionFile, ErrorPage, ">>>>下载版本信息失败:HTTP 500", unreachable},
+        {kVersionFile, Malformed, ">>>>版本信息获取失败 '", unreadable},
+        {"CloudResMap", ErrorPage, ">>>>下载云存储资源映射表失败:HTTP 500", unreachable},
+        {"CloudResMap", Malformed, ">>>>解析云存储AB包下载映射表失败 '", unreadable},
+        {"ZellFrameworkVersion", CorruptBody, "更新版本列表失败", unreadable},
     };
+    constexpr std::string_view dialog = "LoadingPanelV/Panel/DialogPanel2/bg/btns2/";
     app.visitor.AllowError("失败");
-    for (const auto& [path, fault, line] : failures) {
+    for (const auto& [path, fault, line, message] : failures) {
+        SCOPED_TRACE(line);
         app.server.Fail(std::string(path), fault, 1);
-        Play(std::string("click-web #tonggu\nwait-log ") + line + "\nstep 1\ninclude steps/quit.drive");
+        // The back key still quits beside the dialog.
+        Play(Base::Format("click-web #tonggu\nwait-log {0}\nwait-text 校验版本失败\nwait-text {1}\n"
+                          "include steps/quit.drive",
+                          line, message));
         app.Quit();
     }
+
+    // Its buttons: a restart, which gets in once the fault has passed, and a quit.
+    app.server.Fail(std::string(kVersionFile), ErrorPage, 1);
+    Play(Base::Format("click-web #tonggu\nwait-text 校验版本失败\nclick {0}Button_Comfirm\nwait-log Shutdown->Restart\n"
+                      "click-web #tonggu\nwait-text 更新资源文件",
+                      dialog));
+    app.Quit();
+    app.server.Fail(std::string(kVersionFile), ErrorPage, 1);
+    Play(Base::Format("click-web #tonggu\nwait-text 校验版本失败\nclick {0}Button_Cancel\nwait-exit", dialog));
+}
+
+TEST_F(StartUpTest, AListOfVersionsThatArrivesWholeButCannotBeReadOffersARestartOrAQuit) {
+    ReachSizeQuestion();
+    app.Quit();
+    // "GFU" and a version that no reader knows, gzipped, with its lengths and checksums.
+    constexpr std::string_view list = "\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\x73\x77\x0b\x65\x06\x00\x41\xb6\x55\x0d"
+                                      "\x04\x00\x00\x00"sv;
+    const std::pair<const char*, const char*> measures[] = {{"VersionListLength", "4"},
+                                                            {"VersionListHashCode", "223721025"},
+                                                            {"VersionListCompressedLength", "24"},
+                                                            {"VersionListCompressedHashCode", "-330502257"}};
+    for (const Service::LoggedRequest& request : app.server.TakeRequests()) {
+        const std::string key = request.path.substr(std::strlen("/files/"));
+        if (request.path.find("/ZellFrameworkVersion.") != std::string::npos) {
+            app.server.Put(key, list);
+        } else if (request.path.starts_with(kVersionFile)) {
+            Engine::HttpRequest served = Engine::HttpRequest::Get(app.server.Address() + request.path);
+            served.Wait();
+            std::string record(served.Text());
+            for (const auto& [name, value] : measures) {
+                record = std::regex_replace(record, std::regex(Base::Format(R"("{0}": *-?\d+)", name)),
+                                            Base::Format(R"("{0}": {1})", name, value));
+            }
+            app.server.Put(key, record);
+        }
+    }
+    Play(R"(allow-error 反序列化回调函数的版本 '3' 不存在
+            click-web #tonggu
+            wait-log 反序列化回调函数的版本 '3' 不存在
+            wait-text 版本信息获取失败
+            click LoadingPanelV/Panel/DialogPanel2/bg/btns2/Button_Cancel
+            wait-exit)");
 }
 
 TEST_F(StartUpTest, ARecordThatClaimsTooLargeAListIsRefusedBeforeAnythingMoreIsFetched) {
@@ -147,6 +199,36 @@ TEST_F(StartUpTest, ARecordThatClaimsTooLargeAListIsRefusedBeforeAnythingMoreIsF
     }
 }
 
+TEST_F(StartUpTest, AFileOfMoreValuesThanItsBoundIsRefusedAsItIsRead) {
+    ReachSizeQuestion();
+    app.Quit();
+    const std::vector<Service::LoggedRequest> requests = app.server.TakeRequests();
+    const std::pair<std::string_view, std::size_t> cases[] = {
+        {kVersionFile, WebRequestExtension::kMaxRecordValues},
+        {"CloudResMap", WebRequestExtension::kMaxResourceMapValues}};
+    for (const auto& [file, most] : cases) {
+        SCOPED_TRACE(file);
+        const auto served = std::ranges::find_if(requests, [&](const Service::LoggedRequest& request) {
+            return request.path.find(file) != std::string::npos;
+        });
+        ASSERT_NE(served, requests.end());
+        Engine::HttpRequest fetched = Engine::HttpRequest::Get(app.server.Address() + served->path);
+        fetched.Wait();
+        const std::string original(fetched.Text());
+        // Within its bytes, but one value too many: a list of empty records.
+        std::string junk = "[{}";
+        for (std::size_t i = 1; i < most; ++i) {
+            junk += ",{}";
+        }
+        app.server.Put(served->path.substr(std::strlen("/files/")), junk + "]");
+        Play(Base::Format("allow-error 失败\nclick-web #tonggu\nwait-log JSON of more than {0} values, the most that "
+                          "are taken\nwait-text 校验版本失败",
+                          most));
+        app.Quit();
+        app.server.Put(served->path.substr(std::strlen("/files/")), original);
+    }
+}
+
 TEST_F(StartUpTest, AFailedListOfVersionsNamesTheAddressThatWasAsked) {
     app.server.Fail("/ZellFrameworkVersion.", Service::Fault::ErrorPage, 1);
     app.visitor.AllowError("失败");
@@ -163,6 +245,48 @@ TEST_F(StartUpTest, AFailedListOfVersionsNamesTheAddressThatWasAsked) {
     });
     ASSERT_NE(failure, lines.end());
     EXPECT_TRUE(NamesAnAskedAddress(*failure, "从 '", asked)) << *failure << " " << asked.front();
+}
+
+constexpr std::string_view kSizeAnswer = "click UpdateResourcePanel/Panel/DialogPanel2/bg/btns2/Button_Comfirm\n";
+
+TEST_F(StartUpTest, TooLittleRoomIsToldBeforeAnythingIsFetchedAndTryingAgainLooksAgain) {
+    std::optional<Base::File::FreeSpaceInjector> room(std::in_place, 1 << 20);
+    Play("click-web #tonggu\nwait-text 存储空间不足\nwait-text 可用1.00M\nwait-text 重试");
+    std::ignore = TakeFetchedFiles();
+    // Still too little: the same word again, and nothing fetched.
+    Play(std::string(kSizeAnswer) + "step 1\nwait-text 存储空间不足");
+    EXPECT_THAT(TakeFetchedFiles(), testing::IsEmpty());
+
+    room.reset();
+    Play(std::string(kSizeAnswer) + "wait-text 是否允许后台自动更新\ninclude steps/allow-download.drive\n" +
+         "wait-log 'Base' 资源组更新完成");
+}
+
+TEST_F(StartUpTest, AWriteThatFindsTheDiskFullStopsTheUpdateWithWordOfItAndNoRestart) {
+    app.visitor.AllowError("资源更新失败");
+    app.visitor.AllowError("资源组更新部分有错误");
+    Testing::LogRecorder heard;
+    std::optional<Base::File::FaultInjector> full(
+        std::in_place,
+        [](Base::File::Operation operation, const std::string& path) {
+            return operation == Base::File::Operation::Write && path.ends_with("/Tables.dat.download");
+        },
+        std::errc::no_space_on_device);
+    Play("click-web #tonggu\n"
+         "include steps/allow-download.drive\n"
+         "wait-text 资源文件无法保存\n"
+         "wait-text 存储空间不足\n"
+         "step 2");
+    const std::vector<std::string> fetched = TakeFetchedFiles();
+    EXPECT_EQ(std::ranges::count_if(fetched,
+                                    [](const std::string& path) { return path.find("/Tables.") != std::string::npos; }),
+              1);
+    EXPECT_THAT(heard.TakeLines(), testing::Not(Contains(HasSubstr("Shutdown->Restart"))));
+    EXPECT_FALSE(Base::File::Exists(app.folder / "data/Test/Tables.dat.download"));
+
+    full.reset();
+    Play(std::string(kSizeAnswer) + "wait-text 是否允许后台自动更新\ninclude steps/allow-download.drive\n" +
+         "wait-log 'Base' 资源组更新完成");
 }
 
 TEST_F(StartUpTest, ShowsAServedPageButNoLocalFileThatTheServiceNames) {

@@ -1,7 +1,9 @@
 #include "app/shell/services/GameFacade.h"
 #include "app/shell/services/update/AsyncUpdateResHelper.h"
+#include "app/shell/services/update/DownloadProgress.h"
 #include "app/shell/services/update/UpdateLengthData.h"
 #include "app/shell/services/update/UpdateResHelper.h"
+#include "base/Format.h"
 #include "base/Text.h"
 #include "framework/host/EventComp.h"
 #include "framework/host/ProcedureComp.h"
@@ -151,6 +153,31 @@ TEST_F(UpdateHelperTest, OneFileThatFailsForGoodFailsTheBackgroundUpdate) {
         }
     }
     EXPECT_EQ(failures, 4) << "the first try and three retries";
+}
+
+TEST(DownloadProgressTest, NothingReadsAsDoneBeforeTheLastByte) {
+    constexpr std::int64_t kGroup = 20'700'000; // "19.74M"
+    struct Case {
+        std::int64_t received;
+        std::int64_t total;
+        const char* sizes;
+        const char* percentage;
+    };
+    const Case cases[] = {
+        {0, kGroup, "0B/19.74M", "0%"},
+        {kGroup / 2, kGroup, "9.87M/19.74M", "50%"},
+        // One bundle of 8,285 bytes still trickling, a quarter of a minute in.
+        {kGroup - 8285 + 15, kGroup, "19.73M/19.74M", "99%"},
+        {kGroup - 1, kGroup, "19.73M/19.74M", "99%"},
+        {kGroup, kGroup, "19.74M/19.74M", "100%"},
+        {1023, 1024, "1023B/1.00K", "99%"},
+        {0, 0, "0B/0B", "0%"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.received);
+        EXPECT_EQ(SizesOf(test.received, test.total), test.sizes);
+        EXPECT_EQ(Base::Format("{0:P0}", ProgressOf(test.received, test.total)), test.percentage);
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/engine/net/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 
 #include <atomic>
 

@@ -25,19 +25,14 @@ HostileServer::HostileServer(std::string head, std::optional<std::int64_t> bodyB
     : m_Head(std::move(head)), m_BodyBytes(bodyBytes) {}
 
 void HostileServer::Answer(int connection) const {
-    std::string request;
-    std::array<char, 4096> buffer{};
-    while (request.find("\r\n\r\n") == std::string::npos) {
-        const ssize_t count = recv(connection, buffer.data(), buffer.size(), 0);
-        if (count <= 0) {
-            return;
-        }
-        request.append(buffer.data(), static_cast<std::size_t>(count));
+    if (ReadRequestHead(connection).empty()) {
+        return;
     }
     if (!SendAll(connection, m_Head)) {
         return;
     }
     if (!m_BodyBytes) {
+        std::array<char, 4096> buffer{};
         while (recv(connection, buffer.data(), buffer.size(), 0) > 0) {
         }
         return;

@@ -5,6 +5,7 @@
 #include "tests/engine/net/DroppingServer.h"
 #include "tests/engine/net/HostileServer.h"
 #include "tests/support/Folders.h"
+#include "tests/support/TrickleServer.h"
 #include "tools/service/Server.h"
 
 #include <gmock/gmock.h>
@@ -77,6 +78,25 @@ TEST_F(HttpTest, TellsAnErrorStatusFromABrokenConnection) {
         request.Wait();
         EXPECT_EQ(request.Result(), result) << static_cast<int>(fault);
         EXPECT_NE(request.Error(), "");
+    }
+}
+
+TEST_F(HttpTest, AReplyThatTricklesBelowTheFloorFailsAndOneAboveItIsTaken) {
+    // 600 bytes a byte each 100 ms: a minute to come, never silent for long.
+    Testing::TrickleServer trickle(600, 100ms);
+    const std::pair<std::string, HttpResult> cases[] = {{trickle.Address() + "/file", HttpResult::ConnectionError},
+                                                        {url, HttpResult::Success}};
+    for (const auto& [address, result] : cases) {
+        SCOPED_TRACE(address);
+        HttpRequest request = HttpRequest::Get(address);
+        request.SetLowSpeedLimit(1024, 1s);
+        request.SetChunkHandler([](Base::ByteView) {});
+        request.Wait();
+        EXPECT_EQ(request.Result(), result) << request.Error();
+        if (result == HttpResult::ConnectionError) {
+            EXPECT_THAT(request.Error(), testing::HasSubstr("too slow"));
+            EXPECT_LT(request.DownloadedBytes(), 600);
+        }
     }
 }
 

@@ -42,9 +42,34 @@ TEST_F(WindowTest, WithNoDisplayAPersonIsToldAndOffscreenStillWorks) {
     setenv("WAYLAND_DISPLAY", "/nowhere", 1);
     setenv("SDL_VIDEODRIVER", "x11,wayland,offscreen", 1);
     EXPECT_THAT([&] { runtime->Install<Window>(WindowSettings{.mode = WindowMode::Shown}); },
-                testing::ThrowsMessage<Base::Error>(testing::HasSubstr("no display")));
+                testing::ThrowsMessage<Base::Error>(testing::HasSubstr("could be opened")));
     runtime->Install<Window>(WindowSettings{.mode = WindowMode::Offscreen, .size = {64, 48}}).RequireContext();
     EXPECT_EQ(Screen::Size(), Vec2(64, 48));
+}
+
+// A variable may name a display of another desktop, or one whose server has stopped: the person is told which.
+TEST_F(WindowTest, ADisplayThatCannotBeOpenedIsNamed) {
+    setenv("SDL_VIDEODRIVER", "x11,wayland,offscreen", 1);
+    const struct {
+        const char* x11;
+        const char* wayland;
+        const char* refusal;
+    } cases[] = {
+        {nullptr, nullptr, "There is no display to open a window on. Start the program from a desktop session"},
+        {"", "", "There is no display to open a window on."},
+        {":35999", nullptr, "The display that DISPLAY names, ':35999', could not be opened. Start the program"},
+        {nullptr, "/nowhere", "The display that WAYLAND_DISPLAY names, '/nowhere', could not be opened."},
+        {":35999", "/nowhere",
+         "Neither the display that DISPLAY names, ':35999', nor the one that WAYLAND_DISPLAY names, '/nowhere', could "
+         "be opened."},
+    };
+    for (const auto& [x11, wayland, refusal] : cases) {
+        SCOPED_TRACE(refusal);
+        x11 != nullptr ? setenv("DISPLAY", x11, 1) : unsetenv("DISPLAY");
+        wayland != nullptr ? setenv("WAYLAND_DISPLAY", wayland, 1) : unsetenv("WAYLAND_DISPLAY");
+        EXPECT_THAT([] { Window::RequireDisplay(); },
+                    testing::ThrowsMessage<Base::Error>(testing::StartsWith(refusal)));
+    }
 }
 
 } // namespace

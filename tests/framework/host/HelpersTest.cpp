@@ -53,5 +53,23 @@ TEST(JsonHelpers, OnlyTheGeneralOneReadsListsAndOnlyTheDefaultOneRunTimeTypes) {
     EXPECT_EQ(dynamic_cast<Entry&>(*Json::ToObject(Base::Type::Of<Entry>(), R"({"size": 5})")).size, 5);
 }
 
+TEST(JsonHelpers, TextOfMoreValuesThanItsBoundIsRefused) {
+    struct Case {
+        std::string_view json;
+        std::size_t values; // Each member and item, and the document.
+    };
+    const Case cases[] = {{R"({"a": {}, "b": [0, "x"]})", 5}, {R"({"a": {"b": {"c": null}}})", 4}};
+    const std::shared_ptr<Json::IJsonHelper> helpers[] = {std::make_shared<GeneralJsonHelper>(),
+                                                          std::make_shared<DefaultJsonHelper>()};
+    for (const auto& helper : helpers) {
+        for (const auto& [json, values] : cases) {
+            SCOPED_TRACE(json);
+            EXPECT_EQ(helper->ToValue(json, values), helper->ToValue(json, Json::kAnyNumberOfValues));
+            EXPECT_REFUSED(helper->ToValue(json, values - 1),
+                           "JSON of more than " + std::to_string(values - 1) + " values, the most that are taken");
+        }
+    }
+}
+
 } // namespace
 } // namespace Testing

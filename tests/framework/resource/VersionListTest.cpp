@@ -12,6 +12,7 @@ using namespace ZellFramework;
 using namespace std::string_view_literals;
 using Base::Bytes;
 using Base::MemoryStream;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -90,7 +91,7 @@ TEST(VersionList, DamagedFilesAreRefused) {
         {"GFW\2"sv, "所需头标识 'GFR', 当前指定流的头标识 'GFW'"},
         {"GFR\3"sv, "反序列化回调函数的版本 '3' 不存在"},
         {"GFR\2mask\xFF\xFF\xFF\xFF\x07"sv, "counts 2147483647 entries"},
-        {"GFR\2mask\x80\x80\x80\x80\x80"sv, "7 bit encoded int is invalid."},
+        {"GFR\2mask\x80\x80\x80\x80\x80"sv, "the count of resources at position 8 as more than 32 bits"},
         {"GFR\1mask\1\0\0\0\0\0hash"sv, "Name is invalid."},
     };
     for (const auto& [file, message] : cases) {
@@ -101,6 +102,53 @@ TEST(VersionList, DamagedFilesAreRefused) {
         EXPECT_THROW(Parse<UpdatableVersionListSerializer>(kUpdatableV2.substr(0, length)), Base::Error) << length;
     }
     EXPECT_THAT([] { return PackageVersionList().Assets(); }, ThrowsMessage<Base::Error>("单机模式版本资源列表无效"));
+}
+
+/// A read-only list of version 2, with no mask, of `count` resources named "r" and one `length` long.
+std::string LocalList(int count, Base::ByteView length = Base::AsBytes("\1"sv)) {
+    MemoryStream stream(Base::AsBytes("GFR\2\0\0\0\0"sv));
+    stream.SetPosition(stream.Length());
+    BinaryExtension::Write7BitEncodedInt32(stream, count);
+    for (int i = 0; i < count; ++i) {
+        stream.Write(Base::AsBytes("\1r\0\0\1"sv)); // The name, no variant, the usual extension, a load type.
+        stream.Write(i == 0 ? length : Base::AsBytes("\1"sv));
+        stream.Write(Base::AsBytes("hash"sv));
+    }
+    stream.Write(Base::AsBytes("\0"sv)); // No file systems.
+    return std::string(Base::AsText(stream.View()));
+}
+
+TEST(VersionList, ANumberTooLargeForItsFieldIsNamedWithItsBound) {
+    EXPECT_EQ(Parse<ReadOnlyVersionListSerializer>(LocalList(1)).resources.at(0).Length, 1);
+    const std::pair<Bytes, const char*> cases[] = {
+        // 100 GiB, in six bytes.
+        {{0x80, 0x80, 0x80, 0x80, 0x80, 0x19}, "the length of 'r' at position 14 as more than 32 bits"},
+        // 5 GiB fits in five bytes, but not in the 32 bits that a length has, so it cannot be read as 1 GiB.
+        {{0x80, 0x80, 0x80, 0x80, 0x14}, "the length of 'r' at position 14 as more than 32 bits"},
+    };
+    for (const auto& [length, message] : cases) {
+        EXPECT_THAT([&] { Parse<ReadOnlyVersionListSerializer>(LocalList(1, length)); },
+                    ThrowsMessage<Base::Error>(AllOf(HasSubstr(message), HasSubstr("at most 2147483647"))));
+    }
+}
+
+TEST(VersionList, AListThatCountsMoreEntriesThanAnyReleaseIsRefusedBeforeTheyAreHeld) {
+    const auto count = static_cast<int>(ListBody::kMaxListEntries);
+    EXPECT_EQ(Parse<ReadOnlyVersionListSerializer>(LocalList(count)).resources.size(), ListBody::kMaxListEntries);
+    EXPECT_THAT([&] { Parse<ReadOnlyVersionListSerializer>(LocalList(count + 1)); },
+                ThrowsMessage<Base::Error>(HasSubstr("counts 100001 resources at position 8, which makes it more "
+                                                     "than the 100000 entries that a list may have")));
+
+    // Every count adds to the same bound: here the file systems' indexes pass it.
+    std::string list = LocalList(count - 1);
+    list.back() = '\1';
+    list += "\1b"; // A file system named "b"...
+    MemoryStream indexes;
+    BinaryExtension::Write7BitEncodedInt32(indexes, 1);
+    list += Base::AsText(indexes.View());
+    list += '\0';
+    EXPECT_THAT([&] { Parse<ReadOnlyVersionListSerializer>(list); },
+                ThrowsMessage<Base::Error>(HasSubstr("counts 1 indexes of 'b'")));
 }
 
 TEST(VersionList, NothingUnsafeGetsIntoTheCatalogue) {

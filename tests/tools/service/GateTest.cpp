@@ -8,6 +8,7 @@
 #include "tools/service/Signing.h"
 
 #include <dirent.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -23,6 +24,7 @@ namespace Service {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -35,6 +37,16 @@ Options OptionsIn(const Testing::TempFolder& folder, Patience patience = {}) {
 /// A form whose token is good for its key for an hour.
 UploadForm GoodForm(std::string_view key) {
     return {MakeUploadToken(key, std::time(nullptr) + 3600, kPublisherKey), std::string(key)};
+}
+
+/// Uploads 1 MiB under a token of its own, as the publisher would beside what holds the server, and sees it stored.
+void ExpectAnUploadStored(const Server& server, const Testing::TempFolder& folder) {
+    const std::string file(1 << 20, 'f');
+    const UploadForm good = GoodForm("good");
+    RawClient upload(server.Address());
+    upload.Send(good.RequestHead(file.size()) + good.head + file + good.tail);
+    EXPECT_THAT(upload.Receive(20s), StartsWith("HTTP/1.1 200"));
+    EXPECT_EQ(Base::File::ReadText(folder / "service/files/good"), file);
 }
 
 /// How many descriptors this process has open.
@@ -192,12 +204,34 @@ TEST(GateTest, RefusesAtOnceWhatItCannotFrameOrDoesNotServe) {
     Server server(OptionsIn(folder));
     server.Put("digits", "0123456789");
     const std::string longHead = "GET /files/digits HTTP/1.1\r\nHost: here\r\nX-Long: " + std::string(17 << 10, 'x');
+    // Each line takes the HTTP library's most, 8 KiB with its CR LF, and a byte more.
+    std::string longLine =
+        "GET /files/digits HTTP/1.1\r\nHost: here\r\nX-Long: " + std::string((8 << 10) - 9, 'x') + "\r\n\r\n";
+    std::string longTarget =
+        "GET /files/digits?" + std::string((8 << 10) - 28, 'x') + " HTTP/1.1\r\nHost: here\r\n\r\n";
     const struct {
         std::string head; ///< Of a request whose body, if it has one, never comes.
         const char* reply;
     } cases[] = {
         {"POST /api/version HTTP/1.1\r\nHost: here\r\nContent-Length: 2\r\nContent-Length: 70000\r\n\r\n",
          "HTTP/1.1 400"},
+        {"POST /api/version HTTP/1.1\r\nHost: here\r\nContent-Length: 2\r\nContent-Length: 5\r\n\r\n", "HTTP/1.1 400"},
+        // Heads that the HTTP library would frame otherwise than the gate: it ends a line at an LF alone, and reads a
+        // name with white space before its colon.
+        {"POST /api/version HTTP/1.1\r\nHost: h\r\nX: a\nContent-Length: 5\r\nContent-Length: 2\r\n\r\n",
+         "HTTP/1.1 400"},
+        {"POST /api/version HTTP/1.1\r\nHost: h\r\nX: a\nTransfer-Encoding: chunked\r\n\r\n", "HTTP/1.1 400"},
+        {"GET /files/digits HTTP/1.1\nHost: here\n\n", "HTTP/1.1 400"},
+        {"POST /api/version HTTP/1.1\r\nHost: here\r\nContent-Length : 2\r\n\r\n", "HTTP/1.1 400"},
+        {"POST /api/version HTTP/1.1\r\nHost: here\r\nContent-Length\t: 2\r\n\r\n", "HTTP/1.1 400"},
+        {"GET /files/digits HTTP/1.1\r\nHost: here\r\nX: a\r\n b\r\n\r\n", "HTTP/1.1 400"},
+        {"GET /files/digits HTTP/1.1\r\nHost: here\r\nX: a\rContent-Length: 5\r\n\r\n", "HTTP/1.1 400"},
+        {"GET /files/digits HTTP/1.1\r\nHost: here\r\nX: a\0b\r\n\r\n"s, "HTTP/1.1 400"},
+        {"GET /files/digits HTTP/1.1\r\nHost: here\r\nNo colon\r\n\r\n", "HTTP/1.1 400"},
+        {"GET  /files/digits HTTP/1.1\r\nHost: here\r\n\r\n", "HTTP/1.1 400"},
+        {"GET /files/digits HTTP/2.0\r\nHost: here\r\n\r\n", "HTTP/1.1 400"},
+        {longLine, "HTTP/1.1 400"},
+        {longTarget, "HTTP/1.1 414"},
         {"POST /api/version HTTP/1.1\r\nHost: here\r\nContent-Length: 1e30\r\n\r\n", "HTTP/1.1 400"},
         {"POST /api/version HTTP/1.1\r\nHost: here\r\nContent-Length: +5\r\n\r\n", "HTTP/1.1 400"},
         {"POST /api/version HTTP/1.1\r\nHost: here\r\nContent-Length:\r\n\r\n", "HTTP/1.1 400"},
@@ -216,19 +250,24 @@ TEST(GateTest, RefusesAtOnceWhatItCannotFrameOrDoesNotServe) {
         client.Send(head);
         const std::string received = client.Receive(20s);
         EXPECT_THAT(received, StartsWith(reply)) << head.substr(0, 100);
+        EXPECT_THAT(received, HasSubstr("\r\n\r\n{\"error\":\"")) << head.substr(0, 100);
         EXPECT_TRUE(client.IsClosed()) << head.substr(0, 100);
         EXPECT_EQ(received.find("Allow: GET, HEAD, POST\r\n") != std::string::npos,
                   std::string_view(reply).ends_with("405"))
             << head.substr(0, 100);
     }
-    // What may be trusted is served: a length given twice alike, and HTTP/1.0 with no Host.
-    for (const char* head :
-         {"GET /files/digits HTTP/1.1\r\nHost: here\r\nContent-Length: 0\r\nContent-Length: 0\r\n\r\n",
-          "GET /files/digits HTTP/1.0\r\n\r\n"}) {
+    // What may be trusted is served: a length given twice alike, HTTP/1.0 with no Host, tabs and UTF-8 in a value, and
+    // lines as long as the HTTP library reads.
+    longLine.erase(longLine.find('x'), 1);
+    longTarget.erase(longTarget.find('x'), 1);
+    for (const std::string& head :
+         {"GET /files/digits HTTP/1.1\r\nHost: here\r\nContent-Length: 0\r\nContent-Length: 0\r\n\r\n"s,
+          "GET /files/digits HTTP/1.0\r\n\r\n"s, "GET /files/digits HTTP/1.1\r\nHost: here\r\nX:\tv\xC3\xA9\t\r\n\r\n"s,
+          longLine, longTarget}) {
         RawClient client(server.Address());
         client.Send(head);
         EXPECT_THAT(client.Receive(20s), testing::AllOf(StartsWith("HTTP/1.1 200"), testing::EndsWith("0123456789")))
-            << head;
+            << head.substr(0, 100);
     }
 }
 
@@ -254,15 +293,100 @@ TEST(GateTest, UploadsWithNoGoodTokenYetNeverHoldUpOneThatHasIt) {
         EXPECT_THAT(client->Receive(20s), StartsWith("HTTP/1.1 401"));
     }
 
-    const std::string file(1 << 20, 'f');
-    const UploadForm good = GoodForm("good");
-    RawClient upload(server.Address());
-    upload.Send(good.RequestHead(file.size()) + good.head + file + good.tail);
-    EXPECT_THAT(upload.Receive(20s), StartsWith("HTTP/1.1 200"));
-    EXPECT_EQ(Base::File::ReadText(folder / "service/files/good"), file);
+    ExpectAnUploadStored(server, folder);
     for (const auto& client : silent) {
         EXPECT_TRUE(client->IsOpenAndSilent()) << "a form that is still to come was refused";
     }
+}
+
+TEST(GateTest, UploadsOfOneKeyTakeOneWorkerAndNeverHoldUpAnother) {
+    const Testing::TempFolder folder;
+    // Far longer than the test waits, so that an upload that a worker reads holds it throughout.
+    Server server(OptionsIn(folder, {.head = 60s, .idle = 60s, .window = 60s}));
+    // More than there are workers for uploads, all under one token, each of which stops at the start of its file. The
+    // key is one that a refusal must escape to be JSON.
+    const UploadForm shared = GoodForm(R"("shared")");
+    std::vector<std::unique_ptr<RawClient>> uploads;
+    for (int i = 0; i < 70; ++i) {
+        uploads.push_back(std::make_unique<RawClient>(server.Address()));
+        uploads.back()->Send(shared.RequestHead(100 << 20) + shared.head + "start");
+    }
+    const auto refused = [&uploads] {
+        return std::ranges::count_if(uploads, [](const auto& upload) {
+            const std::string reply = upload->Receive(1ms);
+            return reply.starts_with("HTTP/1.1 409") &&
+                   reply.ends_with(R"({"error":"'\"shared\"' is being uploaded already"})") && upload->IsClosed();
+        });
+    };
+    for (const auto end = Clock::now() + 20s; Clock::now() < end && refused() < std::ssize(uploads) - 1;) {
+    }
+    EXPECT_EQ(refused(), std::ssize(uploads) - 1) << "all but one upload of the key should have been refused at once";
+
+    ExpectAnUploadStored(server, folder);
+}
+
+TEST(GateTest, UploadsThatWaitForTheirFilesCountInTheBytesThatTheGateHoldsUntilTheyEnd) {
+    const Testing::TempFolder folder;
+    Server server(OptionsIn(folder, {.head = 60s, .idle = 60s, .window = 60s, .held = std::size_t{1} << 20}));
+    // Calls that each hold 60 KiB of a 64 KiB body.
+    std::vector<std::unique_ptr<RawClient>> calls;
+    const auto call = [&] {
+        calls.push_back(std::make_unique<RawClient>(server.Address()));
+        calls.back()->Send("POST /api/version HTTP/1.1\r\nHost: here\r\nContent-Length: 65536\r\n\r\n" +
+                           std::string(60 << 10, 'x'));
+    };
+    // Uploads of keys of their own, with 30 KiB of fields before a file that stops at its start.
+    std::string fields;
+    for (int i = 0; i < 8; ++i) {
+        fields += fmt::format("--b\r\nContent-Disposition: form-data; name=\"pad{}\"\r\n\r\n{}\r\n", i,
+                              std::string(3800, 'p'));
+    }
+    std::vector<std::unique_ptr<RawClient>> uploads;
+    const auto upload = [&] {
+        UploadForm form = GoodForm(fmt::format("padded{}", uploads.size()));
+        form.head.insert(form.head.find("--b\r\nContent-Disposition: form-data; name=\"file\""), fields);
+        uploads.push_back(std::make_unique<RawClient>(server.Address()));
+        uploads.back()->Send(form.RequestHead(100 << 20) + form.head + "start");
+    };
+
+    // Calls that hold most of the bound, then more uploads than half the bound takes, and fewer than there are workers
+    // to read them.
+    for (int i = 0; i < 12; ++i) {
+        call();
+    }
+    for (int i = 0; i < 24; ++i) {
+        upload();
+    }
+    // The first uploads are kept, to be read, until half the bound is taken; the rest are refused at once.
+    EXPECT_THAT(uploads.back()->Receive(20s), StartsWith("HTTP/1.1 503"));
+    std::size_t kept = 0;
+    while (kept < uploads.size() && uploads[kept]->IsOpenAndSilent()) {
+        ++kept;
+    }
+    EXPECT_GE(kept, 8U);
+    for (std::size_t i = kept; i < uploads.size(); ++i) {
+        EXPECT_THAT(uploads[i]->Receive(20s), testing::AllOf(StartsWith("HTTP/1.1 503"), HasSubstr("{\"error\":\"")))
+            << "upload " << i << " of " << kept << " kept";
+    }
+    // To make room for them, the calls that have waited longest were closed.
+    calls.front()->Receive(20s);
+    EXPECT_TRUE(calls.front()->IsClosed()) << "the uploads were not counted";
+    EXPECT_TRUE(calls.back()->IsOpenAndSilent());
+
+    // Once they have all let go, and the uploads' workers have ended, all of the bound is free again.
+    calls.clear();
+    uploads.clear();
+    for (const auto end = Clock::now() + 20s;
+         Clock::now() < end && !Base::File::ListFiles(folder / "service/incoming").empty();) {
+        std::this_thread::sleep_for(10ms);
+    }
+    for (int i = 0; i < 14; ++i) {
+        call();
+    }
+    upload();
+    uploads.back()->Receive(1s);
+    EXPECT_TRUE(uploads.back()->IsOpenAndSilent()) << "an upload that ended still counts among those that wait";
+    EXPECT_TRUE(calls.front()->IsOpenAndSilent()) << "an upload that ended still counts in the bound";
 }
 
 TEST(GateTest, AnUploadThatAwaitsContinueIsAskedOnceByTheGate) {
@@ -442,8 +566,9 @@ TEST(GateTest, TheReserveIsCountedTrueOnceFilesThatWereHeldAreClosed) {
 class HeldGate {
 public:
     explicit HeldGate(const Patience& patience)
-        : m_Listening(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)), m_Sender(patience) {
-        m_Gate.emplace(Listen(m_Listening), patience, m_Sender, [this](Arrival arrival) { Take(std::move(arrival)); });
+        : m_Listening(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)), m_Held(patience.held), m_Sender(patience) {
+        m_Gate.emplace(Listen(m_Listening), patience, m_Held, m_Sender,
+                       [this](Arrival arrival) { Take(std::move(arrival)); });
     }
     ~HeldGate() {
         Release();
@@ -515,6 +640,7 @@ private:
 
     int m_Listening;
     int m_Unread = -1;
+    HeldBytes m_Held;
     Sender m_Sender;
     std::mutex m_Mutex;
     std::condition_variable m_Changed;

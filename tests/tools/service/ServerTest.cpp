@@ -2,10 +2,12 @@
 
 #include "base/Error.h"
 #include "base/File.h"
+#include "base/Text.h"
 #include "engine/net/HttpForm.h"
 #include "engine/net/HttpRequest.h"
 #include "tests/support/Folders.h"
 #include "tests/tools/service/Clients.h"
+#include "tools/service/Quoted.h"
 #include "tools/service/Signing.h"
 
 #include <arpa/inet.h>
@@ -23,6 +25,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <thread>
 
 namespace Service {
@@ -104,6 +110,41 @@ protected:
                                .publisherKey = std::move(publisherKey),
                                .webFolder = folder / "web",
                                .patience = patience});
+        port = std::stoi(server->Address().substr(server->Address().rfind(':') + 1));
+    }
+
+    /// A new server over the same folder, at the same address, so that the addresses that the last one gave are still
+    /// its own.
+    void RestartAtTheSameAddress() {
+        server.reset();
+        server.emplace(Options{.folder = folder / "service", .key = "key", .publisherKey = "publisher", .port = port});
+    }
+
+    /// Uploads a release that is all there, as the release tool does, and returns the address of its version file.
+    std::string StoreRelease(const std::string& name, int resourceVersion = 1) {
+        const auto upload = [this](const std::string& path, const std::string& contents) {
+            const json grant = Call(kTokenPath, Publishers({{"path", path}}))["data"];
+            EXPECT_EQ(Upload(grant["key"], grant["token"], "", contents), json({{"key", grant["key"]}}));
+            return grant["download_url"].get<std::string>();
+        };
+        const std::string prefix = "[AB]/" + name + "/Linux/";
+        const json map = {
+            {{"resourceName", "ZellFrameworkVersion"}, {"cloudDownloadUri", upload(prefix, "list")}},
+            {{"resourceName", "Base"}, {"cloudDownloadUri", upload(prefix, "base")}},
+        };
+        const json version = {{"InternalResourceVersion", resourceVersion},
+                              {"CloudResMapUri", upload(prefix, map.dump())}};
+        return upload("[Version]/Linux/", version.dump());
+    }
+
+    json Register(const std::string& address, const std::string& platform = "Linux") {
+        return Call("/api/register-version",
+                    Publishers({{"config_json", address}, {"platform", platform}, {"program_name", "lanternvale"}}));
+    }
+
+    /// What an app on the platform is told to fetch.
+    json CurrentVersion(const std::string& platform = "Linux") {
+        return Call("/api/version", Signed({{"platform", platform}, {"program_name", "lanternvale"}}, "key"))["data"];
     }
 
     /// Asks for a small file while the test's other clients hold the server, and says how long the answer took.
@@ -152,6 +193,8 @@ protected:
 
     Testing::TempFolder folder;
     std::optional<Server> server;
+    /// The last that `Restart` took.
+    int port = 0;
 };
 
 TEST_F(ServerTest, RefusesWhatIsNotSignedOrNotWhole) {
@@ -169,9 +212,13 @@ TEST_F(ServerTest, OnlyThePublishersKeyPublishes) {
     EXPECT_EQ(Call(kTokenPath, kAppsToken)["code"], 995);
     EXPECT_EQ(Call("/api/register-version", kAppsRegistration)["code"], 995);
     EXPECT_EQ(Call(kTokenPath, Token())["code"], 200);
-    EXPECT_EQ(Call("/api/register-version", kRegistration)["code"], 200);
+    const json signedApart = Call("/api/register-version", kRegistration);
+    EXPECT_EQ(signedApart["code"], 409) << "signed right, but of a release that is not here";
+    EXPECT_EQ(signedApart["msg"], "the version file 'http://a/b' is not an address of this storage");
+    const std::string release = StoreRelease("1");
+    EXPECT_EQ(Register(release)["code"], 200);
     // The app's key still does the rest.
-    EXPECT_EQ(Call("/api/version", kVersion)["data"], "http://a/b");
+    EXPECT_EQ(Call("/api/version", kVersion)["data"], release);
     EXPECT_EQ(Call("/api/drum-serial-number", kSerialNumber)["data"]["sn"], 1);
 
     EXPECT_EQ(Upload("[AB]/1/x", MakeUploadToken("[AB]/1/x", 1LL << 40, "key"), "")["error"],
@@ -189,21 +236,23 @@ TEST_F(ServerTest, OnlyThePublishersKeyPublishes) {
 
 TEST_F(ServerTest, KeepsVersionsAndSerialNumbersAcrossARestart) {
     EXPECT_EQ(Call("/api/drum-serial-number", kSerialNumber)["data"]["sn"], 1);
-    EXPECT_EQ(Call("/api/register-version", kRegistration)["code"], 200);
+    const std::string release = StoreRelease("1");
+    EXPECT_EQ(Register(release)["code"], 200);
     Restart();
     EXPECT_EQ(Call("/api/drum-serial-number", kSerialNumber)["data"]["sn"], 2);
-    EXPECT_EQ(Call("/api/version", kVersion)["data"], "http://a/b");
+    EXPECT_EQ(Call("/api/version", kVersion)["data"], release);
 
     folder.Write("service/state.json", "{");
     EXPECT_THROW(Restart(), Base::Error) << "starting afresh would give out serial numbers twice";
 }
 
 TEST_F(ServerTest, TakesEachOfThePublishersRequestsOnceEvenAfterACrash) {
-    const auto registration = [](const char* address) {
+    const auto registration = [](const std::string& address) {
         return Publishers({{"config_json", address}, {"platform", "Linux"}, {"program_name", "lanternvale"}});
     };
-    const json older = registration("http://a/older");
-    const json newer = registration("http://a/newer");
+    const std::string newerRelease = StoreRelease("newer");
+    const json older = registration(StoreRelease("older"));
+    const json newer = registration(newerRelease);
     const json token = Token();
     EXPECT_EQ(Call("/api/register-version", older)["code"], 200);
     EXPECT_EQ(Call("/api/register-version", newer)["code"], 200);
@@ -219,7 +268,7 @@ TEST_F(ServerTest, TakesEachOfThePublishersRequestsOnceEvenAfterACrash) {
                                                older["nonceStr"].get<std::string>()));
         EXPECT_EQ(Call("/api/register-version", newer)["code"], 400);
         EXPECT_EQ(Call(kTokenPath, token)["data"], nullptr) << "one token request gives one token";
-        EXPECT_EQ(Call("/api/version", kVersion)["data"], "http://a/newer");
+        EXPECT_EQ(Call("/api/version", kVersion)["data"], newerRelease);
     };
     expectEachRefused();
     server.reset();
@@ -266,7 +315,7 @@ TEST_F(ServerTest, KeepsItsNoncesWholeWhenAnAdditionIsCutShort) {
     const json taken = Token();
     EXPECT_EQ(Call(kTokenPath, taken)["code"], 200);
     const json registration =
-        Publishers({{"config_json", "http://a/new"}, {"platform", "Linux"}, {"program_name", "lanternvale"}});
+        Publishers({{"config_json", StoreRelease("new")}, {"platform", "Linux"}, {"program_name", "lanternvale"}});
     {
         const Base::File::FaultInjector full([](Base::File::Operation operation, const std::string& path) {
             return operation == Base::File::Operation::Sync && path.ends_with("nonces.txt");
@@ -280,15 +329,126 @@ TEST_F(ServerTest, KeepsItsNoncesWholeWhenAnAdditionIsCutShort) {
     // A machine that stopped half way through a line leaves it so.
     server.reset();
     std::ofstream(folder / "service/nonces.txt", std::ios::app) << "d0";
-    Restart();
+    RestartAtTheSameAddress();
     EXPECT_EQ(Call(kTokenPath, taken)["code"], 400);
     EXPECT_EQ(Call("/api/register-version", registration)["code"], 200) << "a nonce that was not kept is still new";
-    Restart();
+    RestartAtTheSameAddress();
     EXPECT_EQ(Call("/api/register-version", registration)["code"], 400);
 
     server.reset();
     folder.Write("service/nonces.txt", "a\tb\n");
     EXPECT_THROW(Restart(), Base::Error) << "starting without its nonces would take old requests again";
+}
+
+TEST_F(ServerTest, StartsOnlyWithEveryNonceThatItTook) {
+    const auto registration = [](const std::string& address) {
+        return Publishers({{"config_json", address}, {"platform", "Linux"}, {"program_name", "lanternvale"}});
+    };
+    const std::string olderRelease = StoreRelease("older");
+    const std::string newerRelease = StoreRelease("newer");
+    const json older = registration(olderRelease);
+    ASSERT_EQ(Call("/api/register-version", older)["code"], 200);
+    ASSERT_EQ(Call("/api/register-version", registration(newerRelease))["code"], 200);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(Call(kTokenPath, Token())["code"], 200);
+    }
+    server.reset();
+    const std::string file = folder / "service/nonces.txt";
+    const std::string written = Base::File::ReadText(file);
+    // The heading, the uploads' tokens, the older registration's line, the newer one's and the three tokens'.
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < written.size(); start = written.find('\n', start) + 1) {
+        lines.push_back(written.substr(start, written.find('\n', start) - start));
+    }
+    const std::size_t o = lines.size() - 5; // The older registration's line.
+    ASSERT_EQ(lines[o].substr(0, lines[o].find('\t')), older["nonceStr"].get<std::string>()) << written;
+    const auto startOf = [&lines](std::size_t line) {
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < line; ++i) {
+            at += lines[i].size() + 1;
+        }
+        return at;
+    };
+    const auto except = [&lines](std::size_t left, std::size_t through) {
+        std::vector<std::string> kept;
+        for (std::size_t i = 0; i <= through; ++i) {
+            if (i != left) {
+                kept.push_back(lines[i]);
+            }
+        }
+        return kept;
+    };
+    const auto joined = [](const std::vector<std::string>& parts) {
+        std::string text;
+        for (const std::string& part : parts) {
+            text += part + "\n";
+        }
+        return text;
+    };
+    // The last token's line cut short three digits into its check.
+    const std::string cutLine = lines.back().substr(0, lines.back().find('\t') + 4);
+    const std::vector<std::string> allButTheLast(lines.begin(), lines.end() - 1);
+    const std::string cut = joined(allButTheLast) + cutLine;
+    std::string bare;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        bare += lines[i].substr(0, lines[i].find('\t')) + "\n";
+    }
+    std::string changed = written;
+    changed[startOf(o) + 1] ^= 1; // A digit of the older registration's nonce.
+    const std::string olderLine = fmt::format(" is damaged at line {}: ", o + 1);
+
+    const struct {
+        const char* damage;
+        std::string contents;
+        /// What the refusal to start says after the file's name; empty for a file that the service starts with.
+        std::string refusal;
+        /// What it says as it starts, if anything; the file afterwards.
+        std::string said;
+        std::string after;
+    } cases[] = {
+        {"every byte NUL", std::string(written.size(), '\0'),
+         " is damaged at line 1: byte 1 is the control character \\x00"},
+        {"the newline of the older registration's line made another byte",
+         std::string(written).replace(startOf(o) + lines[o].size(), 1, "x"),
+         olderLine + "it holds two tabs, as two lines that ran together do"},
+        {"the heading's newline made another byte", std::string(written).replace(lines[0].size(), 1, "x"),
+         " is damaged at line 1: it is neither the heading 'nonce\\x09crc32' nor a nonce"},
+        {"a nonce changed", changed, olderLine + "its check"},
+        {"a NUL in a line", std::string(written).replace(lines[0].size() + 5, 1, 1, '\0'),
+         " is damaged at line 2: byte 5 is the control character \\x00"},
+        {"1 MiB with no newline appended", written + std::string(1 << 20, 'x'),
+         fmt::format(" is damaged at line {}: it runs on past 137 bytes, which no line does", lines.size() + 1)},
+        {"the lines reordered, the older registration's last with no newline",
+         joined(except(o, lines.size() - 1)) + lines[o], "", "", joined(except(o, lines.size() - 1)) + lines[o] + "\n"},
+        {"the last line cut short by a crash", cut, "",
+         fmt::format("dropped the last line of {}, {}, the start of a nonce's line that a stop cut short", file,
+                     Quoted(cutLine)),
+         joined(allButTheLast)},
+        {"bare nonces, as the service wrote them before their checks", bare, "", "", written},
+    };
+    for (const auto& [damage, contents, refusal, said, after] : cases) {
+        SCOPED_TRACE(damage);
+        server.reset();
+        folder.Write("service/nonces.txt", contents);
+        testing::internal::CaptureStderr();
+        if (!refusal.empty()) {
+            EXPECT_THAT([this] { Restart(); }, testing::ThrowsMessage<Base::Error>(testing::HasSubstr(file + refusal)));
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+            EXPECT_EQ(Base::File::ReadText(file), contents) << "nothing is dropped from a file that is damaged";
+            continue;
+        }
+        Restart();
+        const std::string saidNow = testing::internal::GetCapturedStderr();
+        if (said.empty()) {
+            EXPECT_EQ(saidNow, "");
+        } else {
+            EXPECT_THAT(saidNow, testing::HasSubstr(said));
+            EXPECT_EQ(std::ranges::count(saidNow, '\n'), 1) << "one line";
+        }
+        EXPECT_EQ(Base::File::ReadText(file), after);
+        EXPECT_EQ(Call("/api/register-version", older)["code"], 400);
+        EXPECT_EQ(Call("/api/version", kVersion)["data"], newerRelease);
+    }
 }
 
 TEST_F(ServerTest, StoresAnUploadOnlyUnderItsTokensKey) {
@@ -408,37 +568,58 @@ TEST_F(ServerTest, StoresAKeyOnceAndNeverReplacesIt) {
     }
 }
 
-TEST_F(ServerTest, OfTwoUploadsRacingForAKeyOneIsStoredWhole) {
+TEST_F(ServerTest, WhileAKeyIsUploadedAnotherUploadOfItIsRefusedAtOnce) {
     const auto waiting = [this] { return Base::File::ListFiles(folder / "service/incoming"); };
-    const json grant = Call(kTokenPath, Token())["data"];
-    const UploadForm form(grant["token"], grant["key"]);
-    const std::array<std::string, 2> contents = {std::string(1 << 20, 'a'), std::string(1 << 20, 'b')};
-    const std::size_t half = contents[0].size() / 2;
-    std::vector<std::unique_ptr<RawClient>> clients;
-    for (const std::string& file : contents) {
-        clients.push_back(std::make_unique<RawClient>(server->Address()));
-        clients.back()->Send(form.RequestHead(file.size()) + form.head + file.substr(0, half));
-    }
-    // Both are past the checks, writing, before either ends.
-    for (const auto end = Clock::now() + 20s; Clock::now() < end && waiting().size() < 2;) {
-        std::this_thread::sleep_for(10ms);
-    }
-    ASSERT_EQ(waiting().size(), 2);
-    for (std::size_t i = 0; i < clients.size(); ++i) {
-        clients[i]->Send(contents[i].substr(half) + form.tail);
-    }
-    std::vector<std::size_t> stored;
-    for (std::size_t i = 0; i < clients.size(); ++i) {
-        const std::string reply = clients[i]->Receive(20s);
-        if (reply.starts_with("HTTP/1.1 200")) {
-            stored.push_back(i);
-        } else {
-            EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 409"));
+    const std::string file(1 << 20, 'a');
+    const std::size_t half = file.size() / 2;
+    // The other upload comes whole with its head, or stops at the start of its file.
+    for (const bool whole : {true, false}) {
+        const json grant = Call(kTokenPath, Token())["data"];
+        const std::string key = grant["key"];
+        const UploadForm form(grant["token"], key);
+        RawClient first(server->Address());
+        first.Send(form.RequestHead(file.size()) + form.head + file.substr(0, half));
+        // Past the checks, writing.
+        for (const auto end = Clock::now() + 20s; Clock::now() < end && waiting().empty();) {
+            std::this_thread::sleep_for(10ms);
         }
+        ASSERT_EQ(waiting().size(), 1);
+        RawClient other(server->Address());
+        other.Send(whole ? form.RequestHead(5) + form.head + "other" + form.tail
+                         : form.RequestHead(file.size()) + form.head + "other");
+        const std::string refusal = other.Receive(20s);
+        EXPECT_THAT(refusal, testing::StartsWith("HTTP/1.1 409")) << whole;
+        EXPECT_THAT(refusal, testing::EndsWith(R"({"error":"')" + key + R"(' is being uploaded already"})")) << whole;
+        EXPECT_TRUE(other.IsClosed()) << whole;
+        first.Send(file.substr(half) + form.tail);
+        EXPECT_THAT(first.Receive(20s), testing::StartsWith("HTTP/1.1 200")) << whole;
+        EXPECT_EQ(Get(grant["download_url"]).Text(), file) << whole;
     }
-    ASSERT_EQ(stored.size(), 1);
-    EXPECT_EQ(Get(grant["download_url"]).Text(), contents[stored[0]]);
     EXPECT_THAT(waiting(), testing::IsEmpty());
+}
+
+TEST_F(ServerTest, AnUploadThatHasBeenAnsweredIsNoLongerInProgress) {
+    // Each upload is sent again as soon as it has been answered, as a client that tries again would, many times over
+    // on several threads at once, so that some race with the end of the first's worker.
+    std::atomic<int> toldInProgress = 0;
+    std::vector<std::jthread> clients;
+    for (int thread = 0; thread < 16; ++thread) {
+        clients.emplace_back([&, thread] {
+            for (int i = 0; i < 100; ++i) {
+                const std::string key = fmt::format("again{}-{}", thread, i);
+                const UploadForm form(MakeUploadToken(key, std::time(nullptr) + 3600, "publisher"), key);
+                const std::string upload = form.RequestHead(5) + form.head + "first" + form.tail;
+                RawClient first(server->Address());
+                first.Send(upload);
+                first.Receive(20s);
+                RawClient again(server->Address());
+                again.Send(upload);
+                toldInProgress += again.Receive(20s).ends_with("is being uploaded already\"}");
+            }
+        });
+    }
+    clients.clear();
+    EXPECT_EQ(toldInProgress, 0) << "of 1,600 uploads sent again once they had been answered";
 }
 
 TEST_F(ServerTest, RefusalsNameTheKeyWholeAndNotTheFolder) {
@@ -584,6 +765,192 @@ TEST_F(ServerTest, SeedsTheNewestRelease) {
     EXPECT_EQ(entry["resourceName"], "Base");
     EXPECT_EQ(Get(entry["cloudDownloadUri"]).Text(), "10");
     EXPECT_THROW(server->Seed(folder / "nowhere"), Base::Error);
+}
+
+TEST_F(ServerTest, ARestartWithASeedKeepsARegisteredReleaseThatIsAsNew) {
+    // Resource versions: the release seeded at the first start, one registered since, and the one seeded at the next.
+    const struct {
+        int first;
+        std::optional<int> registered;
+        int next;
+        bool keepsRegistered;
+    } cases[] = {
+        {10, std::nullopt, 10, false},
+        {20, std::nullopt, 10, false}, // A seed is no registration, whichever number its contents gave it.
+        {10, 20, 10, true},
+        {10, 10, 10, true},
+        {10, 5, 10, false},
+    };
+    const auto pack = [this](const std::string& folder, int version) {
+        const std::string release = fmt::format("{}/1_0_{}/Linux/", folder, version);
+        this->folder.Write(release + "LinuxVersion.txt", fmt::format(R"({{"InternalResourceVersion": {}}})", version));
+        this->folder.Write(release + "Base.0123abcd.dat", "base");
+        return this->folder / folder;
+    };
+    for (const auto& [first, registered, next, keepsRegistered] : cases) {
+        const std::string name = fmt::format("{}-{}-{}", first, registered.value_or(0), next);
+        fs::remove_all(folder / "First");
+        fs::remove_all(folder / "Next");
+        server.reset();
+        fs::remove_all(folder / "service");
+        Restart();
+        EXPECT_THAT(server->Seed(pack("First", first)), testing::IsEmpty()) << name;
+        std::string expected = CurrentVersion();
+        if (registered) {
+            expected = StoreRelease(name, *registered);
+            ASSERT_EQ(Register(expected)["code"], 200) << name;
+        }
+        RestartAtTheSameAddress();
+        const std::vector<std::string> said = server->Seed(pack("Next", next));
+        const json seeded = CurrentVersion("Test_Linux");
+        EXPECT_THAT(seeded.get<std::string>(), testing::EndsWith(fmt::format("1_0_{}.txt", next))) << name;
+        if (keepsRegistered) {
+            EXPECT_THAT(said, testing::ElementsAre(fmt::format("Linux keeps its registered release {}, numbered 0.{}, "
+                                                               "as the seeded 1_0_{}, numbered 0.{}, is not newer",
+                                                               expected, *registered, next, next)));
+        } else {
+            EXPECT_THAT(said, testing::IsEmpty()) << name;
+            expected = seeded;
+        }
+        EXPECT_EQ(CurrentVersion(), expected) << name;
+        RestartAtTheSameAddress();
+        EXPECT_EQ(CurrentVersion(), expected) << name << ", after a start without the seed";
+        Restart();
+        EXPECT_THAT(server->Seed(folder / "Next"), testing::SizeIs(keepsRegistered ? 1 : 0)) << name;
+        EXPECT_THAT(CurrentVersion("Test_Linux").get<std::string>(), testing::StartsWith(server->Address()))
+            << name << ": what an earlier start seeded moves with the service's address";
+    }
+}
+
+TEST_F(ServerTest, MakesCurrentOnlyAReleaseThatIsAllHere) {
+    const std::string whole = StoreRelease("whole");
+    ASSERT_EQ(Register(whole)["code"], 200);
+    const std::string files = server->Address() + "/files/";
+    const json list = {{"resourceName", "ZellFrameworkVersion"},
+                       {"cloudDownloadUri", server->Put("[AB]/list.dat", "list")}};
+    const auto storeVersion = [&](const std::string& name, const json& map) {
+        const json version = {{"CloudResMapUri", server->Put("[AB]/" + name + "/CloudResMap.txt", map.dump())}};
+        return server->Put("[Version]/Linux/" + name + ".txt", version.dump());
+    };
+    const std::string elsewhere =
+        Base::Text::Replace(whole, server->Address(), server->Address().substr(0, server->Address().rfind(':')) + ":1");
+    const struct {
+        std::string address;
+        int code;
+        std::string message;
+    } cases[] = {
+        {files + "%5BVersion%5D/Linux/never.txt", 409,
+         "the version file '[Version]/Linux/never.txt' is not stored here"},
+        {storeVersion("bundle", {list, {{"resourceName", "Base"}, {"cloudDownloadUri", files + "Base.0a0b0c0d.dat"}}}),
+         409, "the map's file 'Base.0a0b0c0d.dat' is not stored here"},
+        {storeVersion("no-list", json::array()), 409, "the map '[AB]/no-list/CloudResMap.txt' names no version list"},
+        {storeVersion("cut", {list, {{"resourceName", "Base"}}}), 400,
+         "the map '[AB]/cut/CloudResMap.txt' holds an entry with no address"},
+        {server->Put("[Version]/Linux/no-map.txt", json{{"CloudResMapUri", files + "map.txt"}}.dump()), 409,
+         "its map 'map.txt' is not stored here"},
+        {server->Put("[Version]/Linux/text.txt", "text"), 400,
+         "the version file '[Version]/Linux/text.txt' is not JSON"},
+        {files + "%5BAB%5D", 409, "the version file '[AB]' is not stored here"},
+        {files + "%5BAB%5", 409, "the version file '" + files + "%5BAB%5' is not an address of this storage"},
+        {"", 409, "the version file '' is not an address of this storage"},
+        {"not a url", 409, "the version file 'not a url' is not an address of this storage"},
+        {"javascript:alert(1)", 409, "the version file 'javascript:alert(1)' is not an address of this storage"},
+        {elsewhere, 409, "the version file '" + elsewhere + "' is not an address of this storage"},
+    };
+    for (const auto& [address, code, message] : cases) {
+        const json reply = Register(address);
+        EXPECT_EQ(reply["code"], code) << address;
+        EXPECT_EQ(reply["msg"], message) << address;
+        EXPECT_EQ(CurrentVersion(), whole) << address;
+    }
+    RestartAtTheSameAddress();
+    EXPECT_EQ(CurrentVersion(), whole);
+}
+
+TEST_F(ServerTest, ARegistrationThatCannotBeSavedChangesNothing) {
+    const std::string first = StoreRelease("first");
+    ASSERT_EQ(Register(first)["code"], 200);
+    const std::string second = StoreRelease("second");
+    fs::create_directory(folder / "service/state.json.tmp");
+    const json refused = Register(second);
+    EXPECT_EQ(refused["code"], 400);
+    EXPECT_EQ(refused["msg"], "Can not open 'state.json.tmp': Is a directory.");
+    EXPECT_EQ(Call("/api/drum-serial-number", kSerialNumber)["msg"], refused["msg"]);
+    EXPECT_EQ(CurrentVersion(), first);
+    fs::remove(folder / "service/state.json.tmp");
+    RestartAtTheSameAddress();
+    EXPECT_EQ(CurrentVersion(), first);
+    EXPECT_EQ(Register(second)["code"], 200);
+}
+
+/// Records which names each folder held when it was synced, as a power cut keeps no other.
+class SyncedNames {
+public:
+    /// The files and folders below `folder` / `name`, and that one itself, whose names were not in their folder when
+    /// it was last synced. Files that wait to be whole are left out, as nothing stands on them.
+    std::vector<std::string> Unsettled(const fs::path& folder, const std::string& name) {
+        const std::scoped_lock lock(m_Mutex);
+        std::vector<std::string> unsettled;
+        const auto check = [&](const fs::path& path) {
+            if (!m_Synced[path.parent_path()].contains(path.filename())) {
+                unsettled.push_back(path.lexically_relative(folder));
+            }
+        };
+        check(folder / name);
+        for (const auto& entry : fs::recursive_directory_iterator(folder / name)) {
+            const fs::path relative = entry.path().lexically_relative(folder / name);
+            if (*relative.begin() != "incoming" && relative.extension() != ".tmp") {
+                check(entry.path());
+            }
+        }
+        return unsettled;
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::map<fs::path, std::set<std::string>> m_Synced;
+    Base::File::FaultInjector m_Recorder{[this](Base::File::Operation operation, const std::string& path) {
+        std::error_code error;
+        if (operation == Base::File::Operation::Sync && fs::is_directory(path, error)) {
+            const std::scoped_lock lock(m_Mutex);
+            std::set<std::string>& names = m_Synced[fs::path(path).lexically_normal()];
+            names.clear();
+            for (const auto& entry : fs::directory_iterator(path)) {
+                names.insert(entry.path().filename());
+            }
+        }
+        return false;
+    }};
+};
+
+TEST_F(ServerTest, AnswersOnlyOnceWhatTheAnswerStandsOnIsOnTheDisk) {
+    server.reset();
+    fs::remove_all(folder / "service");
+    SyncedNames synced;
+    Restart();
+    folder.Write("Full/1_0_1/Linux/LinuxVersion.txt", "{}");
+    folder.Write("Full/1_0_1/Linux/Base.0123abcd.dat", "base");
+    server->Seed(folder / "Full");
+    const json grant = Call(kTokenPath, Publishers({{"path", "fresh/deep/"}}))["data"];
+    EXPECT_EQ(Upload(grant["key"], grant["token"], ""), json({{"key", grant["key"]}}));
+    EXPECT_EQ(Register(StoreRelease("1"))["code"], 200);
+    EXPECT_EQ(Call("/api/drum-serial-number", kSerialNumber)["data"]["sn"], 1);
+    EXPECT_THAT(synced.Unsettled(folder.Path(), "service"), testing::IsEmpty());
+}
+
+TEST_F(ServerTest, RefusesAnUploadThatTheDiskMayNotKeep) {
+    for (const char* failing : {"/files/a/b", "/files/a", "/files"}) {
+        const json grant = Call(kTokenPath, Publishers({{"path", "a/b/"}}))["data"];
+        {
+            const Base::File::FaultInjector broken([failing](Base::File::Operation operation, const std::string& path) {
+                return operation == Base::File::Operation::Sync && path.ends_with(failing);
+            });
+            EXPECT_EQ(Upload(grant["key"], grant["token"], "")["error"],
+                      fmt::format("Can not store '{}': the disk did not keep it.", grant["key"].get<std::string>()))
+                << failing;
+        }
+        EXPECT_EQ(Get(grant["download_url"]).Status(), 404) << failing;
+    }
 }
 
 TEST_F(ServerTest, DoesNotShareItsPort) {

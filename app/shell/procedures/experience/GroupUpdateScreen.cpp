@@ -3,6 +3,7 @@
 #include "app/shell/procedures/experience/ExperienceResources.h"
 #include "app/shell/services/GameFacade.h"
 #include "app/shell/services/update/BaseUpdateResHelper.h"
+#include "app/shell/services/update/DownloadProgress.h"
 #include "app/shell/services/update/IABDownload.h"
 #include "app/ui/panels/LoadingPanels.h"
 #include "app/ui/panels/UIExtension.h"
@@ -116,7 +117,7 @@ void GroupUpdateScreen::RefreshProgress() {
         return;
     }
     const std::int64_t total = m_UpdateTotalCompressedLength;
-    const float progress = total > 0 ? static_cast<float>(SumOf(m_UpdateLengthData)) / static_cast<float>(total) : 0;
+    const float progress = ProgressOf(SumOf(m_UpdateLengthData), total);
     if (progress > m_Range) {
         m_Range = Base::Text::Parse<float>(Base::Format("{0:f2}", progress)).value_or(progress) + 0.01F;
         m_Panel->SetProgress(progress, kUpdating);

@@ -2,6 +2,7 @@
 
 #include "app/shell/procedures/home/LoadingPanelV.h"
 #include "app/shell/services/GameFacade.h"
+#include "app/shell/services/update/DownloadProgress.h"
 #include "app/shell/services/zip/ZipManager.h"
 #include "base/File.h"
 #include "engine/scene/Application.h"
@@ -37,7 +38,7 @@ HomePageArchive::HomePageArchive(WebVersionInfo info, LoadingPanelV* panel, cons
     const auto events = GameFacade::Event();
     events->Register(Id::DownloadUpdate, this, [this](Base::Object*, const DownloadUpdateEventArgs& e) {
         if (e.UserData == this && m_Panel && m_Info.size > 0) {
-            m_Panel->SetProgress(static_cast<float>(e.CurrentLength) / static_cast<float>(m_Info.size));
+            m_Panel->SetProgress(ProgressOf(e.CurrentLength, m_Info.size));
         }
     });
     events->Register(Id::DownloadFailure, this, [this](Base::Object*, const DownloadFailureEventArgs& e) {

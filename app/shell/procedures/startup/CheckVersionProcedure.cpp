@@ -1,7 +1,7 @@
 #include "app/shell/procedures/startup/CheckVersionProcedure.h"
 
 #include "app/shell/procedures/home/ForcedUpdate.h"
-#include "app/shell/procedures/home/LoadingPanelV.h"
+#include "app/shell/procedures/home/RestartDialog.h"
 #include "app/shell/procedures/startup/ResourceProcedures.h"
 #include "app/shell/services/CustomDataComp.h"
 #include "app/shell/services/GMUtility.h"
@@ -66,6 +66,7 @@ void CheckVersionProcedure::OnWebRequestSuccess(Base::Object* /*sender*/, const 
         ZellDebug::LogError(m_Step == Step::ResourceMap ? ">>>>解析云存储AB包下载映射表失败 '{0}'"
                                                         : ">>>>版本信息获取失败 '{0}'",
                             error);
+        m_Dialog.Offer(RestartTexts::kUnreadable);
     }
 }
 
@@ -75,7 +76,13 @@ void CheckVersionProcedure::OnWebRequestFailure(Base::Object* /*sender*/, const 
                             : m_Step == Step::VersionFile  ? ">>>>下载版本信息失败:{0}"
                                                            : ">>>>下载云存储资源映射表失败:{0}",
                             e.ErrorMessage);
+        m_Dialog.Offer(RestartTexts::kUnreachable);
     }
+}
+
+void CheckVersionProcedure::OnLeave(bool isShutdown) {
+    m_Dialog.Dismiss();
+    ListeningProcedure::OnLeave(isShutdown);
 }
 
 void CheckVersionProcedure::Fetch(Step step, const std::string& address, std::size_t maxReplyBytes) {
@@ -91,7 +98,7 @@ void CheckVersionProcedure::ReadVersionFile(Base::ByteView bytes) {
                    info.InternalGameVersion, Version::GameVersion(), Version::InternalGameVersion(),
                    Base::Text::Replace(info.LatestGameVersion, ".", "_"), info.InternalResourceVersion);
     if (info.ForceUpdateGame) {
-        ForcedUpdate::Offer(LoadingPanelV::Create());
+        ForcedUpdate::Offer(m_Dialog.Panel());
         return;
     }
     RequireVersionListFits({info.VersionListLength, info.VersionListHashCode, info.VersionListCompressedLength,
@@ -101,7 +108,7 @@ void CheckVersionProcedure::ReadVersionFile(Base::ByteView bytes) {
 }
 
 void CheckVersionProcedure::ReadResourceMap(Base::ByteView bytes) {
-    GMUtility::AB::CloudResMap() = ReadJson<std::vector<CloudResMapInfo>>(bytes);
+    GMUtility::AB::CloudResMap() = ReadJson<std::vector<CloudResMapInfo>>(bytes, kMaxResourceMapValues);
     const VersionInfo& info = m_VersionInfo;
     m_NeedUpdateVersion =
         GameFacade::Resource()->CheckVersionList(info.InternalResourceVersion, info.VersionListLength,

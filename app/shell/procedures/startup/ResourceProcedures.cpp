@@ -1,5 +1,6 @@
 #include "app/shell/procedures/startup/ResourceProcedures.h"
 
+#include "app/shell/procedures/home/RestartDialog.h"
 #include "app/shell/procedures/startup/CheckVersionProcedure.h"
 #include "app/shell/procedures/startup/PreloadProcedure.h"
 #include "app/shell/procedures/startup/UpdateResourcesProcedure.h"
@@ -52,12 +53,13 @@ void UpdateVersionProcedure::OnEnter() {
     const auto onSuccess = [this](const std::string&, const std::string&) { m_UpdateVersionComplete = true; };
     // The download agents fetch the list from where the cloud resource map puts it, not from the address that the
     // resource manager built and hands back here; the line names the one that was asked.
-    const auto onFailure = [](const std::string& uri, const std::string& message) {
+    const auto onFailure = [this](const std::string& uri, const std::string& message) {
         ZellDebug::LogWarning("从 '{0}' 更新版本列表失败: '{1}'", GMUtility::AB::GetCloudUri(uri).uri, message);
+        m_Dialog.Offer(RestartTexts::kUnreadable);
     };
     GameFacade::Resource()->UpdateVersionList(take(kVersionListLength), take(kVersionListHashCode),
                                               take(kVersionListCompressedLength), take(kVersionListCompressedHashCode),
-                                              UpdateVersionListCallbacks({this, onSuccess}, onFailure));
+                                              UpdateVersionListCallbacks({this, onSuccess}, {this, onFailure}));
 }
 
 void UpdateVersionProcedure::OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) {
@@ -66,10 +68,26 @@ void UpdateVersionProcedure::OnUpdate(float /*elapseSeconds*/, float /*realElaps
     }
 }
 
+void UpdateVersionProcedure::OnLeave(bool isShutdown) {
+    m_Dialog.Dismiss();
+    ListeningProcedure::OnLeave(isShutdown);
+}
+
 void CheckResourcesProcedure::OnEnter() {
     ZellDebug::Log("Pro >> CheckResources...");
     m_UpdateResourceCount.reset();
-    GameFacade::Resource()->CheckResources({this, &CheckResourcesProcedure::OnChecked});
+    try {
+        GameFacade::Resource()->CheckResources({this, &CheckResourcesProcedure::OnChecked});
+    } catch (const std::exception& error) {
+        // A list that was just downloaded is read at once, so what is wrong with it comes here.
+        ZellDebug::LogError(">>>>资源校验失败 '{0}'", error);
+        m_Dialog.Offer(RestartTexts::kUnreadable);
+    }
+}
+
+void CheckResourcesProcedure::OnLeave(bool isShutdown) {
+    m_Dialog.Dismiss();
+    BaseProcedure::OnLeave(isShutdown);
 }
 
 void CheckResourcesProcedure::OnChecked(int /*movedCount*/, int /*removedCount*/, int updateCount,

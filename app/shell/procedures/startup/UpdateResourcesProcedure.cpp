@@ -6,12 +6,16 @@
 #include "app/shell/services/CustomDataComp.h"
 #include "app/shell/services/GMConstant.h"
 #include "app/shell/services/GameFacade.h"
+#include "app/shell/services/update/DownloadProgress.h"
 #include "app/ui/panels/DialogParams.h"
 #include "app/ui/panels/UpdateResourcePanel.h"
+#include "base/File.h"
 #include "framework/host/EventComp.h"
 #include "framework/host/ZellTools.h"
 #include "framework/resource/host/DownloadComp.h"
 #include "framework/resource/host/ResourceComp.h"
+
+#include <set>
 
 namespace GM {
 namespace {
@@ -30,24 +34,50 @@ IResourceGroup* FindOutdatedGroup(const std::string& name) {
     return group != nullptr && group->Progress() < 1 ? group : nullptr;
 }
 
-/// Empty when there is nothing to download.
-std::string SizeQuestion() {
-    const auto& packages = GameFacade::CustomData()->Config()->ResGroup;
-    std::string text;
+/// What the group still lacks on the disk: as it is downloaded or as it is stored, whichever takes more.
+std::int64_t RoomNeeded(const IResourceGroup& group) {
+    return std::max(group.TotalLength() - group.ReadyLength(),
+                    group.TotalCompressedLength() - group.ReadyCompressedLength());
+}
+
+/// Of the disk that the downloads are stored on.
+std::int64_t FreeRoom() {
+    return Base::File::FreeSpace(GameFacade::Resource()->ReadWritePath());
+}
+
+/// "存储空间不足..." when the disk has too little room for `needed` bytes; otherwise empty.
+std::string LackOfRoom(std::int64_t needed) {
+    const std::int64_t free = FreeRoom();
+    return needed > free ? Base::Format("存储空间不足: 需要{0}, 可用{1},\n请清理存储空间后重试。", GetFileSize(needed),
+                                        GetFileSize(free))
+                         : "";
+}
+
+/// What the size question offers.
+struct Offer {
+    /// One for each content package with something to download.
+    std::string lines;
+    /// Compressed, as downloaded.
     std::int64_t total = 0;
+    /// The room that it takes on the disk.
+    std::int64_t needed = 0;
+};
+
+Offer OfferedDownload() {
+    const auto& packages = GameFacade::CustomData()->Config()->ResGroup;
+    Offer offer;
+    std::set<std::string> counted;
     for (std::size_t i = 0; i < std::min(packages.size(), std::size(kPackageLines)); ++i) {
         std::int64_t size = 0;
         for (const std::string& name : packages[i]) {
             const IResourceGroup* group = FindOutdatedGroup(name);
             size += group != nullptr ? group->TotalCompressedLength() : 0;
+            offer.needed += group != nullptr && counted.insert(name).second ? RoomNeeded(*group) : 0;
         }
-        text += size > 0 ? Base::Format(kPackageLines[i], GetFileSize(size)) : "";
-        total += size;
+        offer.lines += size > 0 ? Base::Format(kPackageLines[i], GetFileSize(size)) : "";
+        offer.total += size;
     }
-    if (total > 0) {
-        text += Base::Format("\n需要下载大约{0}数据,\n为体验完整互动是否允许后台自动更新?", GetFileSize(total));
-    }
-    return text;
+    return offer;
 }
 
 } // namespace
@@ -60,14 +90,31 @@ void UpdateResourcesProcedure::OnEnter() {
     events->Register(MsgEvent::Resource::ResUpdateSuccess, this, &UpdateResourcesProcedure::OnSuccess);
     events->Register(MsgEvent::Resource::ResUpdateFailure, this, &UpdateResourcesProcedure::OnFailure);
     CompleteDownloadsAtOnce();
+    // Heard from the manager itself, because the group's callback must know the cause, and the bus brings the
+    // failure only after it.
+    GameFacade::Resource()->Manager().ResourceUpdateFailure.Add(
+        this, [this](const ResourceUpdateFailureEventArgs& e) { m_IsDiskFull |= e.IsDiskFull; });
     m_UpdateLengthData.Clear();
     m_UpdateResourcesComplete = false;
-
-    const std::string sizeText = performFsm->HasData(FsmData_ResUpdateSizeText) ? "" : SizeQuestion();
-    if (sizeText.empty()) {
+    m_IsDiskFull = false;
+    if (performFsm->HasData(FsmData_ResUpdateSizeText)) {
         UpdateNextGroup();
     } else {
-        Ask(sizeText);
+        AskOrUpdate();
+    }
+}
+
+void UpdateResourcesProcedure::AskOrUpdate() {
+    const Offer offer = OfferedDownload();
+    if (offer.total <= 0) {
+        UpdateNextGroup();
+        return;
+    }
+    const std::string text = offer.lines + Base::Format("\n需要下载大约{0}数据,\n", GetFileSize(offer.total));
+    if (const std::string lack = LackOfRoom(offer.needed); !lack.empty()) {
+        TellOfLackOfRoom(text + lack);
+    } else {
+        Ask(text + "为体验完整互动是否允许后台自动更新?");
     }
 }
 
@@ -81,6 +128,9 @@ void UpdateResourcesProcedure::OnUpdate(float /*elapseSeconds*/, float /*realEla
 }
 
 void UpdateResourcesProcedure::OnLeave(bool isShutdown) {
+    if (const auto resources = GameFacade::Resource()) {
+        resources->Manager().ResourceUpdateFailure.RemoveAll(this);
+    }
     if (const auto panel = std::exchange(m_UpdateResourcePanel, nullptr)) {
         Engine::Destroy(&panel->Owner());
     }
@@ -96,11 +146,24 @@ UpdateResourcePanel* UpdateResourcesProcedure::Panel() {
 }
 
 void UpdateResourcesProcedure::Ask(const std::string& sizeText) {
-    Require(Panel(), "未设置更新界面的模板,无法询问是否下载");
-    const auto allow = [this, sizeText](const Base::UserData&) {
+    OpenDialog(sizeText, "允许", [this, sizeText] {
         performFsm->SetData<VarString>(FsmData_ResUpdateSizeText, sizeText);
-        m_UpdateResourcePanel->CloseDialog2();
         UpdateNextGroup();
+    });
+}
+
+void UpdateResourcesProcedure::TellOfLackOfRoom(const std::string& message) {
+    ZellDebug::LogWarning("{0}", message);
+    // Trying again asks the size question again, which looks at the room again.
+    OpenDialog(message, "重试", [this] { AskOrUpdate(); });
+}
+
+void UpdateResourcesProcedure::OpenDialog(const std::string& message, std::string confirmText,
+                                          std::function<void()> confirmed) {
+    Require(Panel(), "未设置更新界面的模板,无法询问是否下载");
+    const auto confirm = [this, confirmed = std::move(confirmed)](const Base::UserData&) {
+        m_UpdateResourcePanel->CloseDialog2();
+        confirmed();
     };
     const auto decline = [this](const Base::UserData&) {
         performFsm->SetData<VarType>(FsmData_NextProcedure, Base::Type::Of<HomeWebProcedure>());
@@ -108,9 +171,9 @@ void UpdateResourcesProcedure::Ask(const std::string& sizeText) {
     };
     m_UpdateResourcePanel->OpenDialog2({.Mode = 2,
                                         .Title = "更新资源文件",
-                                        .Message = sizeText,
-                                        .ConfirmText = "允许",
-                                        .OnClickConfirm = {this, allow},
+                                        .Message = message,
+                                        .ConfirmText = std::move(confirmText),
+                                        .OnClickConfirm = {this, confirm},
                                         .CancelText = "退出",
                                         .OnClickCancel = {this, decline}});
 }
@@ -138,9 +201,19 @@ void UpdateResourcesProcedure::UpdateNextGroup() {
 void UpdateResourcesProcedure::OnGroupComplete(IResourceGroup& group, bool result) {
     LogGroupResult(group.Name(), result);
     m_UpdateResourcesComplete = result;
-    if (!result) {
-        GameFacade::Restart();
+    if (result) {
+        return;
     }
+    if (!m_IsDiskFull) {
+        GameFacade::Restart();
+        return;
+    }
+    // A restart would only fill the disk again. The question is asked anew, so that the room is looked at again.
+    performFsm->RemoveData(FsmData_ResUpdateSizeText);
+    const std::string lack = LackOfRoom(std::max<std::int64_t>(RoomNeeded(group), 1));
+    TellOfLackOfRoom(lack.empty() ? Base::Format("存储空间不足,资源文件无法保存。\n可用{0},\n请清理存储空间后重试。",
+                                                 GetFileSize(FreeRoom()))
+                                  : "资源文件无法保存。\n" + lack);
 }
 
 void UpdateResourcesProcedure::OnStart(Base::Object* /*sender*/, const ResourceUpdateStartEventArgs& e) {
@@ -166,9 +239,8 @@ void UpdateResourcesProcedure::RefreshProgress() {
     const std::int64_t sum = SumOf(m_UpdateLengthData);
     const std::int64_t total = m_UpdateTotalCompressedLength;
     const auto speed = static_cast<std::int64_t>(GameFacade::Download()->CurrentSpeed());
-    m_UpdateResourcePanel->SetProgress(total > 0 ? static_cast<float>(sum) / static_cast<float>(total) : 0,
-                                       Base::Format("正在下载资源文件...({0}/{1}, 速度{2}/ s)", GetFileSize(sum),
-                                                    GetFileSize(total), GetFileSize(speed)));
+    m_UpdateResourcePanel->SetProgress(ProgressOf(sum, total), Base::Format("正在下载资源文件...({0}, 速度{1}/ s)",
+                                                                            SizesOf(sum, total), GetFileSize(speed)));
 }
 
 } // namespace GM

@@ -1,6 +1,7 @@
 #include "app/shell/services/update/BaseUpdateResHelper.h"
 
 #include "app/shell/services/GameFacade.h"
+#include "app/shell/services/update/DownloadProgress.h"
 #include "framework/host/EventComp.h"
 #include "framework/host/ZellTools.h"
 #include "framework/resource/host/DownloadComp.h"
@@ -127,7 +128,7 @@ void BaseUpdateResHelper::OnFailure(Base::Object* /*sender*/, const ResourceUpda
     if (!m_ResNames.contains(e.Name)) {
         return;
     }
-    if (e.RetryCount >= e.TotalRetryCount) {
+    if (e.IsFinal()) {
         ZellDebug::LogError(Describe(e));
         m_Files[e.Name].DownloadStatus = DownloadTaskStatus::Error;
         OnFileFailed(e.Name);
@@ -167,10 +168,10 @@ void BaseUpdateResHelper::OnComplete(ZellFramework::IResourceGroup& group, bool 
 void BaseUpdateResHelper::RefreshProgress() {
     const std::int64_t sum = SumOf(m_Files);
     const std::int64_t total = m_UpdateTotalCompressedLength;
-    const float progress = total > 0 ? static_cast<float>(sum) / static_cast<float>(total) : 0;
+    const float progress = ProgressOf(sum, total);
     if (progress > m_Range) {
         m_Range = std::round(progress * 100) / 100 + 0.01F;
-        ResUpdateChanged.Raise(std::string(m_ResGroupName), GetFileSize(sum) + '/' + GetFileSize(total), progress);
+        ResUpdateChanged.Raise(std::string(m_ResGroupName), SizesOf(sum, total), progress);
     }
 }
 

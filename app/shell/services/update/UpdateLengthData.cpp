@@ -43,7 +43,7 @@ bool TakeStart(UpdateLengths& lengths, const std::string& name) {
 }
 
 bool TakeFailure(UpdateLengths& lengths, const ZellFramework::ResourceUpdateFailureEventArgs& e) {
-    if (e.RetryCount >= e.TotalRetryCount) {
+    if (e.IsFinal()) {
         ZellStage::Runtime::ZellDebug::LogError(Describe(e));
         return false;
     }

@@ -31,7 +31,8 @@ bool ForgetAttempt(UpdateLengths& lengths, const std::string& name);
 
 /// A new entry, or for a repeated start the line "重复更新资源 '{0}' " and its bytes back to 0.
 bool TakeStart(UpdateLengths& lengths, const std::string& name);
-/// Logged as an error once its retries are used up, which keeps its bytes; otherwise as information, forgetting them.
+/// Logged as an error once it will not be tried again, which keeps its bytes; otherwise as information, forgetting
+/// them.
 bool TakeFailure(UpdateLengths& lengths, const ZellFramework::ResourceUpdateFailureEventArgs& e);
 
 /// The log line of a failed attempt.

@@ -25,6 +25,15 @@ inline constexpr std::size_t kMaxRecordBytes = std::size_t{1} << 20;
 /// The most bytes kept of the cloud resource map, which has a few hundred bytes for each resource.
 inline constexpr std::size_t kMaxResourceMapBytes = std::size_t{16} << 20;
 
+/// The most values that a signed call's reply or the version file may hold, counting every member, item and the
+/// record itself. Those records have about a dozen. Held, a value takes a hundred times its bytes and more, so a
+/// reply within its bytes is also refused as it is read once it has more values than this.
+inline constexpr std::size_t kMaxRecordValues = 10'000;
+/// The most resources that the cloud resource map may name. A release has some tens.
+inline constexpr std::size_t kMaxResourceMapEntries = 100'000;
+/// The values of such a map: each entry is a record and its two members, and the list holds them all.
+inline constexpr std::size_t kMaxResourceMapValues = 1 + 3 * kMaxResourceMapEntries;
+
 /// 64 upper-case hexadecimal digits.
 [[nodiscard]] std::string GetSign(const Parameters& keyValues, std::string_view secretKey);
 
@@ -34,11 +43,11 @@ inline constexpr std::size_t kMaxResourceMapBytes = std::size_t{16} << 20;
 /// What to call a reply's failure code.
 [[nodiscard]] std::string_view ErrorCode(int code);
 
-/// A reply's JSON as T. Throws if it is empty or does not parse.
+/// A reply's JSON as T. Throws if it is empty, does not parse, or holds more than `mostValues` values.
 template <class T>
-[[nodiscard]] T ReadJson(Base::ByteView bytes) {
+[[nodiscard]] T ReadJson(Base::ByteView bytes, std::size_t mostValues = kMaxRecordValues) {
     ZellFramework::Require(!bytes.empty(), "服务器反馈数据为空");
-    return ZellFramework::Utility::Json::ToObject<T>(Base::AsText(bytes));
+    return ZellFramework::Utility::Json::ToObject<T>(Base::AsText(bytes), mostValues);
 }
 
 /// The `data` of a reply {code, data, msg}. Also throws for any code but 200, with the code's text and the message.

@@ -9,6 +9,13 @@ namespace ZellStage::Runtime {
 class BaseDownloadAgentHelper : public Engine::Component, public ZellFramework::IDownloadAgentHelper {
 public:
     static constexpr int RangeNotSatisfiableErrorCode = 416;
+
+    /// For the transfers that start afterwards.
+    void SetLowSpeedLimit(const ZellFramework::LowSpeedLimit& limit) { m_LowSpeedLimit = limit; }
+    [[nodiscard]] const ZellFramework::LowSpeedLimit& GetLowSpeedLimit() const { return m_LowSpeedLimit; }
+
+private:
+    ZellFramework::LowSpeedLimit m_LowSpeedLimit;
 };
 
 } // namespace ZellStage::Runtime

@@ -18,6 +18,7 @@ void EngineWebRequestDownloadAgentHelper::Download(const std::string& uri,
     }
     m_Request = Engine::HttpRequest::Get(uri);
     m_Request->SetChunkHandler([this](Base::ByteView chunk) { OnChunk(chunk); });
+    m_Request->SetLowSpeedLimit(GetLowSpeedLimit().bytesPerSecond, std::chrono::seconds(GetLowSpeedLimit().seconds));
     m_UncheckedStart.reset();
     if (range) {
         m_Request->SetHeader("Range", Base::Format("bytes={0}-{1}", range->fromPosition, range->toPosition));

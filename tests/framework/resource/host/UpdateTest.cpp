@@ -5,6 +5,7 @@
 #include "tests/framework/resource/support/Device.h"
 #include "tests/framework/resource/support/TestRelease.h"
 #include "tests/support/Folders.h"
+#include "tools/packer/Gzip.h"
 #include "tools/service/Server.h"
 
 #include <gmock/gmock.h>
@@ -140,6 +141,35 @@ void Flip(const std::string& path, std::string_view part) {
     File::Write(path, bytes);
 }
 
+TEST_F(ResourceUpdateTest, TheCheckLeavesNoFileOrFolderThatTheListDoesNotName) {
+    // A resource a hundred folders down that the server cannot give, beside one that it can.
+    std::string deep;
+    for (int level = 0; level < 100; ++level) {
+        deep += "d/";
+    }
+    const TestRelease bad(1, {Binary(deep + "x", "lost"), Binary("kept", Noise(900, 1))});
+    Publish(bad);
+    server.Fail("/x.", Fault::ErrorPage);
+    Start(bad, {.settings = R"("updateRetryCount": 0,)"}).Check();
+    EXPECT_FALSE(device->Update());
+    ASSERT_TRUE(File::Exists(area + "/" + deep + "x.dat.download"));
+    server.ClearFaults();
+
+    // Another release names what is stored and what is on its way, but not what a stopped release left.
+    const std::vector<TestResource> current{Binary("kept", Noise(900, 1)), Binary("coming", Noise(900, 2))};
+    const TestRelease good(2, current);
+    Publish(good);
+    File::Write(area + "/coming.dat.download", "part");
+    File::Write(area + "/stray.dat", "old");
+    File::MakeFolder(area + "/empty/deeper");
+    Start(good).Check();
+    EXPECT_THAT(File::ListFiles(area, File::Depth::Recursive),
+                ElementsAre("ZellFrameworkList.dat", "ZellFrameworkVersion.dat", "coming.dat.download", "kept.dat"));
+    EXPECT_THAT(File::ListFolders(area, File::Depth::Recursive), IsEmpty());
+    EXPECT_TRUE(device->Update());
+    EXPECT_EQ(ExpectReadyOnesWhole(current), 2U);
+}
+
 TEST_F(ResourceUpdateTest, DamageToTheStoreCostsOnlyADownload) {
     const TestRelease release(1, kFirst);
     Install(release);
@@ -249,16 +279,70 @@ TEST_F(ResourceUpdateTest, AListClaimedPastTheMostIsRefusedBeforeAnythingIsFetch
     }
 }
 
-TEST_F(ResourceUpdateTest, AResourceThatInflatesPastItsListedLengthIsRefused) {
+TEST_F(ResourceUpdateTest, WhatInflatesPastItsListedLengthIsRefusedAndSaysSo) {
     // NOLINTNEXTLINE(bugprone-string-constructor): the zeros are meant to inflate far past the listed length.
-    TestRelease release(1, {Binary("bomb", std::string(20'000'000, '\0'))});
+    const std::string zeros(20'000'000, '\0');
+    TestRelease release(1, {Binary("bomb", zeros)});
     release.list.resources[0].Length = 100;
     Publish(release);
     Start(release).Check();
     EXPECT_FALSE(device->Update());
-    EXPECT_THAT(failures.at(0).ErrorMessage, HasSubstr("解压缩后的资源包大小错误, 指定大小 '100'"));
-    EXPECT_THAT(failures.at(0).ErrorMessage, testing::Not(HasSubstr("20000000")));
+    const std::string resource = failures.at(0).ErrorMessage;
     EXPECT_THAT(File::ListFiles(area), ElementsAre("ZellFrameworkVersion.dat"));
+
+    // The list of versions, which its record says is shorter than it is.
+    const Base::Bytes bomb = Packer::Gzip(Base::AsBytes(zeros));
+    server.Put("release/ZellFrameworkVersion.00001234.dat", Base::AsText(bomb));
+    Launch();
+    const std::string list = device->FetchList(prefix, release.list.internalResourceVersion + 1,
+                                               {.length = 100,
+                                                .hashCode = 0x1234,
+                                                .compressedLength = static_cast<std::int32_t>(bomb.size()),
+                                                .compressedHashCode = Packer::Crc32(bomb)});
+
+    for (const std::string& message : {resource, list}) {
+        SCOPED_TRACE(message);
+        EXPECT_THAT(message, HasSubstr("inflates past the 100 bytes that are listed, and was cut there"));
+        // Where reading stopped says nothing of what was wrong.
+        EXPECT_THAT(message, testing::Not(testing::AnyOf(HasSubstr("65536"), HasSubstr("20000000"))));
+    }
+}
+
+TEST_F(ResourceUpdateTest, ADiskWithoutRoomStopsTheGroupAtOnceAndGivesTheRoomBack) {
+    const std::vector<TestResource> resources{Binary("zipped", Noise(300'000, 1)),
+                                              Stored(Binary("plain", Noise(300'000, 2))),
+                                              Binary("other", Noise(300'000, 3))};
+    const TestRelease release(1, resources);
+    Publish(release);
+    // Where the room runs out: while the download is written, or while the inflated resource takes its place.
+    const std::pair<const char*, const char*> cases[] = {{"the download", "/zipped.dat.download"},
+                                                         {"the inflated resource", "/zipped.dat.tmp"}};
+    for (const auto& [name, file] : cases) {
+        SCOPED_TRACE(name);
+        Wipe();
+        Start(release).Check();
+        {
+            const File::FaultInjector full(
+                [file = std::string(file)](File::Operation operation, const std::string& path) {
+                    return operation == File::Operation::Write && path.ends_with(file);
+                },
+                std::errc::no_space_on_device);
+            EXPECT_FALSE(device->Update());
+            device->Step(30);
+        }
+        // Nothing is tried again, and what the group still waited for stopped with it.
+        ASSERT_THAT(failures, ElementsAre(testing::Field(&ResourceUpdateFailureEventArgs::Name, "zipped.dat")));
+        EXPECT_TRUE(failures[0].IsDiskFull);
+        EXPECT_THAT(failures[0].ErrorMessage, HasSubstr("No space left on device"));
+        EXPECT_EQ(device->Downloads().WorkingAgentCount(), 0);
+        for (const std::string& stored : File::ListFiles(area)) {
+            EXPECT_THAT(stored, testing::Not(testing::StartsWith("zipped.")));
+        }
+
+        // Once there is room, the same run goes on.
+        EXPECT_TRUE(device->Update());
+        EXPECT_EQ(ExpectReadyOnesWhole(resources), resources.size());
+    }
 }
 
 TEST_F(ResourceUpdateTest, AGroupReportsOnceAndItsCallbackMayStartTheNext) {

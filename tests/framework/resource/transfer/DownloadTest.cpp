@@ -3,6 +3,9 @@
 #include "framework/resource/host/DownloadComp.h"
 #include "framework/resource/host/download/BaseDownloadAgentHelper.h"
 #include "tests/framework/resource/transfer/TransferTest.h"
+#include "tests/support/TrickleServer.h"
+
+#include <gmock/gmock.h>
 
 namespace ZellStage::Runtime {
 namespace {
@@ -127,6 +130,17 @@ TEST_F(DownloadTest, TheTimeOutMeasuresSilenceAndIsFixedWhenADownloadIsAdded) {
     Step(2);
     EXPECT_EQ(failures.at(0).ErrorMessage, "Timeout");
     EXPECT_EQ(PartialLength(), length);
+}
+
+TEST_F(DownloadTest, ADownloadThatTricklesBelowTheFloorFailsAndKeepsWhatCame) {
+    // A byte each 100 ms is never silent for the time-out, and would take a minute and a half.
+    Testing::TrickleServer trickle(900, std::chrono::milliseconds(100));
+    downloads->SetLowSpeedLimit({.bytesPerSecond = 1024, .seconds = 1});
+    url = trickle.Address() + "/file";
+    EXPECT_FALSE(Download());
+    EXPECT_THAT(failures.at(0).ErrorMessage, testing::HasSubstr("too slow"));
+    EXPECT_GT(PartialLength(), 0);
+    EXPECT_LE(PartialLength(), trickle.SentBytes());
 }
 
 TEST_F(DownloadTest, AHandlerMayRemoveItsOwnDownload) {

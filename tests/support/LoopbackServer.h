@@ -34,4 +34,7 @@ private:
     std::jthread m_Acceptor;
 };
 
+/// Reads a request up to the blank line that ends its head, and returns it; empty if the peer went first.
+[[nodiscard]] std::string ReadRequestHead(int connection);
+
 } // namespace Testing

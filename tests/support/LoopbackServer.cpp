@@ -1,4 +1,4 @@
-#include "tests/engine/net/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 
 #include "base/Error.h"
 
@@ -6,6 +6,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <array>
 
 namespace Testing {
 
@@ -50,6 +52,19 @@ void LoopbackServer::Accept() {
         m_Connections.push_back(connection);
         m_Conversations.emplace_back([this, connection] { m_Converse(connection); });
     }
+}
+
+std::string ReadRequestHead(int connection) {
+    std::string request;
+    std::array<char, 4096> buffer{};
+    while (request.find("\r\n\r\n") == std::string::npos) {
+        const ssize_t count = recv(connection, buffer.data(), buffer.size(), 0);
+        if (count <= 0) {
+            return {};
+        }
+        request.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+    return request;
 }
 
 } // namespace Testing
