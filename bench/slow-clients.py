@@ -19,6 +19,19 @@ build/packed/Streaming/Web, and prints what it measured:
   head-flood 20,500 such heads, topped up at 200 a second for 40 s, with a GET /web/index.html every half second
              meanwhile: how many of those GETs are answered. Run it with --service-files below the count, as the
              service otherwise raises its limit to the system's.
+  stopped-downloads
+             507 downloads of the largest seeded file (the 9.4 MiB bundle) that each read 1 MiB as fast as it comes and
+             then stop reading, then a GET /web/index.html every half second for 20 s, each given 5 s: how long each
+             waited, and how many of the downloads the service closed. Run it with --service-files 1024.
+  stopped-downloads-4mib
+             the same with 123 downloads that read 4 MiB each; run it with --service-files 256.
+  reserve    230 connections that send half a head; then 100 downloads that hold their files, with 230 such connections
+             beside them; then, once the downloads have gone, 230 such connections again: how many the service keeps
+             each time. Run it with --service-files 256.
+  erosion    downloads that read nothing, opened at 20 a second for 10 s: the fewest descriptors that the service had
+             free meanwhile, against its reserve of 256 or an eighth of its limit. Run it with --service-files 256.
+  big-buffer one download of the largest seeded file whose client sets a 4 MiB receive buffer and reads nothing: when
+             the service cuts it off (up to 20 minutes).
   chunked    a chunked POST to /api/version whose chunk-size line carries a 20 MiB extension, then sixteen such lines
              that never end, held for 10 s: the replies, and the service's processor time and peak memory.
   one-token-paced
@@ -426,6 +439,139 @@ def head_flood(service, count=20500, rate=200, seconds=40):
         client.close()
 
 
+def largest_file(service):
+    """The key of the largest file that the service stores, and its size."""
+    files = Path(service.folder.name) / "files"
+    largest = max((path for path in files.rglob("*") if path.is_file()), key=lambda path: path.stat().st_size)
+    return largest.relative_to(files).as_posix(), largest.stat().st_size
+
+
+def stop_after(service, request, read, until):
+    """A download that has read `read` bytes of its reply, or what came by `until`, and then reads no more."""
+    client = service.connect()
+    client.sendall(request)
+    received = 0
+    while received < read and time.monotonic() < until:
+        client.settimeout(max(until - time.monotonic(), 0.01))
+        try:
+            piece = client.recv(min(1 << 16, read - received))
+        except (socket.timeout, ConnectionError):
+            break
+        if not piece:
+            break
+        received += len(piece)
+    return client, received
+
+
+def stopped_downloads(service, count=507, read=MiB, seconds=20):
+    key, size = largest_file(service)
+    request = f"GET /files/{key} HTTP/1.1\r\nHost: bench\r\n\r\n".encode()
+    start = time.monotonic()
+    downloads = [stop_after(service, request, read, time.monotonic() + 5) for _ in range(count)]
+    whole = sum(1 for _, received in downloads if received >= read)
+    print(f"stopped-downloads: {count} downloads of a {size / MiB:.1f} MiB file opened in {time.monotonic() - start:.1f} s; "
+          f"{whole} read {read // MiB} MiB and stopped, the others got less within 5 s each")
+    waits = []
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        began = time.monotonic()
+        try:
+            with socket.create_connection(("127.0.0.1", service.port), timeout=5) as client:
+                client.sendall(GET_PAGE)
+                reply = read_all(client, began + 5)
+        except OSError:
+            reply = b""
+        waits.append(time.monotonic() - began if reply.startswith(b"HTTP/1.1 200") else None)
+        time.sleep(max(0.0, began + 0.5 - time.monotonic()))
+    answered = [wait for wait in waits if wait is not None]
+    within = sum(1 for wait in answered if wait <= 1)
+    print(f"stopped-downloads: of {len(waits)} GETs /web/index.html, {within} answered within 1 s, "
+          f"{len(answered) - within} later within 5 s, {len(waits) - len(answered)} not within 5 s"
+          + (f"; slowest {max(answered):.2f} s" if answered else ""))
+    closed = sum(1 for client, _ in downloads if tcp_state(client) != 1)
+    print(f"stopped-downloads: {closed} of the {count} downloads closed by the service by then")
+    for client, _ in downloads:
+        client.close()
+
+
+def stopped_downloads_4mib(service):
+    stopped_downloads(service, count=123, read=4 * MiB)
+
+
+def kept_of(service, count):
+    """How many of so many connections that send half a head the service keeps, once a GET behind them is answered."""
+    clients = []
+    for _ in range(count):
+        try:
+            client = service.connect()
+            client.sendall(b"GET /web/index.html HTTP/1.1\r\nHost: be")
+            clients.append(client)
+        except OSError:
+            break
+    timed_get(service)
+    time.sleep(0.5)
+    kept = sum(1 for client in clients if tcp_state(client) == 1)
+    for client in clients:
+        client.close()
+    return kept
+
+
+def reserve(service, count=230, downloads=100):
+    before = kept_of(service, count)
+    time.sleep(1)
+    key, _ = largest_file(service)
+    request = f"GET /files/{key} HTTP/1.1\r\nHost: bench\r\n\r\n".encode()
+    held = [stop_after(service, request, 4096, time.monotonic() + 5)[0] for _ in range(downloads)]
+    beside = kept_of(service, count)
+    for client in held:
+        client.close()
+    time.sleep(1)
+    after = kept_of(service, count)
+    print(f"reserve: of {count} connections that send half a head, {before} kept on a fresh service, {beside} beside "
+          f"{downloads} downloads that hold their files, and {after} once those downloads have gone")
+
+
+def erosion(service, rate=20, seconds=10):
+    """Downloads that stop reading, opened at a steady rate: the fewest descriptors that the service had free."""
+    limit = resource.prlimit(service.process.pid, resource.RLIMIT_NOFILE)[0]
+    key, _ = largest_file(service)
+    request = f"GET /files/{key} HTTP/1.1\r\nHost: bench\r\n\r\n".encode()
+    clients = []
+    fewest = limit
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        began = time.monotonic()
+        for _ in range(rate // 10):
+            try:
+                client = socket.create_connection(("127.0.0.1", service.port), timeout=1)
+                client.sendall(request)
+                clients.append(client)
+            except OSError:
+                break
+        fewest = min(fewest, limit - len(os.listdir(f"/proc/{service.process.pid}/fd")))
+        time.sleep(max(0.0, began + 0.1 - time.monotonic()))
+    wait, status = timed_get(service)
+    print(f"erosion: {len(clients)} downloads that read nothing, {rate} a second for {seconds} s, beside a service of "
+          f"{limit} descriptors: at the fewest {fewest} of them free; then a GET /web/index.html answered in "
+          f"{wait:.2f} s ({status})")
+    for client in clients:
+        client.close()
+
+
+def big_buffer(service):
+    """A download whose client asks for a 4 MiB receive buffer and reads nothing: when the service cuts it."""
+    key, size = largest_file(service)
+    client = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    client.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4 * MiB)
+    client.connect(("127.0.0.1", service.port))
+    start = time.monotonic()
+    client.sendall(f"GET /files/{key} HTTP/1.1\r\nHost: bench\r\n\r\n".encode())
+    times = closed_times([client], start, 1200)
+    print(f"big-buffer: a download of a {size / MiB:.1f} MiB file whose client set a 4 MiB receive buffer and read "
+          f"nothing: {'cut off after ' + format(times[0], '.1f') + ' s' if times[0] else 'still open after 1,200 s'}")
+    client.close()
+
+
 def cpu_seconds(pid):
     with open(f"/proc/{pid}/stat") as stat:
         fields = stat.read().rsplit(")", 1)[1].split()
@@ -587,9 +733,10 @@ def rss_kib(pid):
         return next(int(line.split()[1]) for line in status if line.startswith("VmRSS:"))
 
 SCENARIOS = {"idle": idle, "uploads": uploads, "downloads": downloads, "silent-uploads": silent_uploads_1000,
-             "silent-uploads-2000": silent_uploads_2000, "head-flood": head_flood, "chunked": chunked,
-             "one-token-paced": one_token_paced, "one-token-stalled": one_token_stalled,
-             "one-token-held": one_token_held}
+             "silent-uploads-2000": silent_uploads_2000, "head-flood": head_flood, "stopped-downloads": stopped_downloads,
+             "stopped-downloads-4mib": stopped_downloads_4mib, "reserve": reserve, "erosion": erosion,
+             "big-buffer": big_buffer, "chunked": chunked, "one-token-paced": one_token_paced,
+             "one-token-stalled": one_token_stalled, "one-token-held": one_token_held}
 
 
 def main():

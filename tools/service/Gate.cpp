@@ -21,21 +21,29 @@
 namespace Service {
 namespace {
 
-/// How long accepting rests when the process is out of descriptors and the gate holds none to give up.
+/// How long accepting rests when there is no room for a new connection and none can be made: it waits in the system's
+/// queue meanwhile.
 constexpr auto kRest = std::chrono::milliseconds(100);
+/// The most connections accepted at once, before the others that are ready are read.
+constexpr std::size_t kAcceptsAtOnce = 256;
 constexpr std::size_t kChunk = std::size_t{16} << 10;
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+
+bool IsOutOfDescriptors(int error) {
+    return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
+}
 
 } // namespace
 
 /// The gate's state, used by its thread alone after construction.
 class Gate::Loop {
 public:
-    Loop(int listening, const Patience& patience, HeldBytes& held, Handler handler)
+    Loop(int listening, const Patience& patience, HeldBytes& held, Sender& sender, Handler handler)
         : m_Listening(listening),
           m_Patience(patience),
           m_Held(held),
+          m_Sender(sender),
           m_Handler(std::move(handler)),
           m_Poll("watch its connections") {
         if (!Watch(m_Listening)) {
@@ -59,6 +67,7 @@ public:
                 AcceptAll();
             } else {
                 Read(socket);
+                KeepWithinBytes(); // Which a request handed on may have passed too, as an upload's form counts on.
             }
         };
         while (!m_Poll.Wait(NextDeadline(), ready)) {
@@ -80,7 +89,7 @@ private:
         /// The bytes counted against the gate's bound for it.
         std::size_t held = 0;
     };
-    struct Deadline {
+    struct Accepted {
         Clock::time_point at;
         int socket;
         std::uint64_t serial;
@@ -90,39 +99,128 @@ private:
 
     [[nodiscard]] bool Watch(int socket) const { return m_Poll.Watch(socket, EPOLLIN); }
 
+    // Admission: every rule of who is let in, and who is closed to make room, is in the functions below.
+    //
+    // - Descriptors: a connection is accepted only while, with it, DescriptorReserve stays free for the files that
+    //   workers open. The gate never takes the reserve: with no room to be made it rests, and new connections wait in
+    //   the system's queue. One that is accepted on a count that fell short is closed at once.
+    // - Connections: those that wait here and those that the sender holds are, together, at most `Patience::waiting`.
+    // - Bytes: those that wait here, with the requests handed on that count in HeldBytes, hold at most
+    //   `Patience::held` bytes, beyond what the last read of one added (a head, a small body or the start of a form: a
+    //   few tens of KiB at most). The gate's are counted in Count, Forget and Drop alone, and the bound is kept in
+    //   KeepWithinBytes.
+    // - Room for a connection is made by closing the one, of the gate's and the sender's, that has made no progress for
+    //   the longest: the gate's by when it was accepted, the sender's by when its client last took something. Bytes are
+    //   the gate's alone, so for them only the gate's are closed, the one accepted first.
+    // - A waiting connection is read before it is closed, to make room or at its deadline: one whose request has come
+    //   whole is handed on, never closed.
+
+    /// Accepts what has come, while there is room for it or room can be made.
     void AcceptAll() {
-        for (std::size_t taken = 0; taken < 256; ++taken) {
-            const int socket = Connections::Accept(m_Listening);
-            if (socket >= 0) {
-                // Past the reserve, the waiting connections give up descriptors as if there were none left.
-                const bool pastReserve = m_Reserve.IsPast(socket) && !MakeRoom();
-                if (m_Waiting.size() >= m_Patience.waiting) {
-                    MakeRoom();
+        for (std::size_t count = 0; count < kAcceptsAtOnce; ++count) {
+            if (!HasRoom(1)) {
+                if (!IsPending()) {
+                    return;
                 }
-                Admit(socket);
-                if (pastReserve) {
+                if (!MakeRoom(1)) {
+                    Rest();
+                    return;
+                }
+            }
+            const int socket = Connections::Accept(m_Listening);
+            if (socket < 0) {
+                const int error = errno;
+                if (error == EINTR || error == ECONNABORTED) {
+                    continue;
+                }
+                if (!IsOutOfDescriptors(error) || !IsPending()) {
+                    return; // None has come: the system finds no descriptor before it looks for a connection.
+                }
+                // More are taken than were counted.
+                m_Reserve.Recount();
+                if (!CloseStalest()) {
                     Rest();
                     return;
                 }
                 continue;
             }
-            if (errno == EINTR || errno == ECONNABORTED) {
-                continue;
-            }
-            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
-                // The one that has waited longest makes room for one that has come, if one has: the system finds no
-                // descriptor for it before it looks for a connection to accept.
-                if (!IsPending()) {
-                    return;
-                }
-                if (MakeRoom()) {
-                    continue;
-                }
+            if (!m_Reserve.KeepsWith(socket) && !MakeRoom(0)) {
+                Connections::Close(socket, true);
                 Rest();
+                return;
             }
-            return;
+            Admit(socket);
         }
     }
+
+    /// Whether `more` connections may be accepted.
+    [[nodiscard]] bool HasRoom(std::size_t more) {
+        return m_Waiting.size() + m_Sender.Held() + more <= m_Patience.waiting && m_Reserve.Keeps(more);
+    }
+
+    /// Closes connections until `more` may be accepted; false if none is left to close first.
+    bool MakeRoom(std::size_t more) {
+        while (!HasRoom(more)) {
+            if (!CloseStalest()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// Closes the connection that has made no progress for the longest, of the gate's and the sender's. False if there
+    /// was none to close.
+    bool CloseStalest() {
+        for (;;) {
+            const Accepted* oldest = Oldest();
+            const Clock::time_point accepted = oldest != nullptr ? oldest->at : Clock::now();
+            const std::optional<Clock::time_point> stalest = m_Sender.Stalest();
+            if (stalest && *stalest < accepted && m_Sender.GiveUp(accepted)) {
+                return true;
+            }
+            if (oldest == nullptr) {
+                return false;
+            }
+            if (Shed(oldest->socket) == Outcome::Closed) {
+                return true;
+            }
+        }
+    }
+
+    /// Closes the oldest waiting connections, or hands them on, until no more bytes are held than the bound.
+    void KeepWithinBytes() {
+        while (m_Held.IsOver()) {
+            const Accepted* oldest = Oldest();
+            if (oldest == nullptr) {
+                return;
+            }
+            Shed(oldest->socket);
+        }
+    }
+
+    /// Closes the connections whose time for their heads is up, unless their requests have come whole.
+    void Expire() {
+        const auto now = Clock::now();
+        for (const Accepted* oldest = Oldest(); oldest != nullptr && oldest->at + m_Patience.head <= now;
+             oldest = Oldest()) {
+            Shed(oldest->socket);
+        }
+        if (m_Resting && now >= m_RestEnd) {
+            m_Resting = !Watch(m_Listening);
+        }
+    }
+
+    /// Reads what the connection has sent, and closes it unless its request has come whole, which is handed on.
+    Outcome Shed(int socket) {
+        const Outcome outcome = Read(socket);
+        if (outcome == Outcome::Waits) {
+            Drop(socket);
+            return Outcome::Closed;
+        }
+        return outcome;
+    }
+
+    // The rest reads requests, and knows nothing of the bounds.
 
     [[nodiscard]] bool IsPending() const {
         pollfd listening{.fd = m_Listening, .events = POLLIN, .revents = 0};
@@ -136,16 +234,18 @@ private:
         }
         const std::uint64_t serial = ++m_Serial;
         m_Waiting[socket] = Waiting{.serial = serial};
-        m_Deadlines.push_back({Clock::now() + m_Patience.head, socket, serial});
+        m_Accepted.push_back({Clock::now(), socket, serial});
         Read(socket); // A request that came with its connection is handed on at once.
+        KeepWithinBytes();
     }
 
+    /// Reads all that has come, which is never more than a head and what the gate holds after it, as the connection is
+    /// handed on or refused once those have come.
     Outcome Read(int socket) {
         const auto found = m_Waiting.find(socket);
         if (found == m_Waiting.end()) {
             return Outcome::Closed;
         }
-        const std::uint64_t serial = found->second.serial;
         std::array<char, kChunk> chunk{};
         for (;;) {
             const ssize_t received = recv(socket, chunk.data(), chunk.size(), 0);
@@ -162,11 +262,6 @@ private:
             const Outcome outcome = Take(socket, found->second, {chunk.data(), static_cast<std::size_t>(received)});
             if (outcome != Outcome::Waits) {
                 return outcome;
-            }
-            while (m_Held.IsOver() && DropOldest()) {
-            }
-            if (!IsWaiting(socket, serial)) {
-                return Outcome::Closed;
             }
         }
     }
@@ -279,53 +374,16 @@ private:
         return found != m_Waiting.end() && found->second.serial == serial;
     }
 
-    /// The deadline at the front, once those of connections handed on or dropped are gone.
-    const Deadline* Oldest() {
-        while (!m_Deadlines.empty()) {
-            const Deadline& front = m_Deadlines.front();
+    /// The connection that has waited longest, once those handed on or dropped are gone from the front.
+    const Accepted* Oldest() {
+        while (!m_Accepted.empty()) {
+            const Accepted& front = m_Accepted.front();
             if (IsWaiting(front.socket, front.serial)) {
                 return &front;
             }
-            m_Deadlines.pop_front();
+            m_Accepted.pop_front();
         }
         return nullptr;
-    }
-
-    bool DropOldest() {
-        const Deadline* oldest = Oldest();
-        if (oldest == nullptr) {
-            return false;
-        }
-        Drop(oldest->socket);
-        m_Deadlines.pop_front();
-        return true;
-    }
-
-    /// Closes the connection that has waited longest, unless its request has come whole since it was last read: that
-    /// is handed on, and the next oldest is looked at. False if none was closed.
-    bool MakeRoom() {
-        while (const Deadline* oldest = Oldest()) {
-            const int socket = oldest->socket;
-            const std::uint64_t serial = oldest->serial;
-            if (Read(socket) == Outcome::Closed) {
-                return true;
-            }
-            if (IsWaiting(socket, serial)) {
-                Drop(socket);
-                return true;
-            }
-        }
-        return false;
-    }
-
-    void Expire() {
-        const auto now = Clock::now();
-        for (const Deadline* oldest = Oldest(); oldest != nullptr && oldest->at <= now; oldest = Oldest()) {
-            DropOldest();
-        }
-        if (m_Resting && now >= m_RestEnd) {
-            m_Resting = !Watch(m_Listening);
-        }
     }
 
     /// Stops accepting for a while: the listening socket would wake the loop at once again.
@@ -338,8 +396,8 @@ private:
     /// The nearest deadline, or none.
     std::optional<Clock::time_point> NextDeadline() {
         std::optional<Clock::time_point> next;
-        if (const Deadline* oldest = Oldest()) {
-            next = oldest->at;
+        if (const Accepted* oldest = Oldest()) {
+            next = oldest->at + m_Patience.head;
         }
         if (m_Resting) {
             next = next ? std::min(*next, m_RestEnd) : m_RestEnd;
@@ -351,19 +409,20 @@ private:
     Patience m_Patience;
     /// What the waiting connections hold counts there, beside what the service holds elsewhere.
     HeldBytes& m_Held;
+    Sender& m_Sender;
     Handler m_Handler;
     Poller m_Poll;
     std::unordered_map<int, Waiting> m_Waiting;
     /// In the order of accepting, which is the order of the deadlines; stale ones are skipped.
-    std::deque<Deadline> m_Deadlines;
+    std::deque<Accepted> m_Accepted;
     std::uint64_t m_Serial = 0;
     DescriptorReserve m_Reserve;
     bool m_Resting = false;
     Clock::time_point m_RestEnd;
 };
 
-Gate::Gate(int listening, const Patience& patience, HeldBytes& held, Handler handler)
-    : m_Loop(std::make_unique<Loop>(listening, patience, held, std::move(handler))),
+Gate::Gate(int listening, const Patience& patience, HeldBytes& held, Sender& sender, Handler handler)
+    : m_Loop(std::make_unique<Loop>(listening, patience, held, sender, std::move(handler))),
       m_Thread([this] { m_Loop->Run(); }) {}
 
 Gate::~Gate() {

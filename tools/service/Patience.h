@@ -19,8 +19,8 @@ struct Patience {
     /// buys no time later.
     std::size_t pace = std::size_t{16} << 10;
     std::chrono::milliseconds window{5000};
-    /// The most connections that may wait for their heads at once: far more than the app and the release tool ever
-    /// hold open.
+    /// The most connections that may wait for their heads, or for their clients to take their replies, at once: far
+    /// more than the app and the release tool ever hold open.
     std::size_t waiting = 16384;
     /// The most bytes that those connections may hold in all, heads and small bodies together, with the starts of the
     /// forms of the uploads in progress, which may take half of it.

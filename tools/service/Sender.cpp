@@ -13,10 +13,16 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <cstdint>
+#include <limits>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Service {
@@ -39,10 +45,14 @@ constexpr std::size_t kSlowestPace = std::size_t{8} << 10;
 /// that long at the slowest pace, 17 minutes, and only once its system has taken so much.
 constexpr std::size_t kMostHeld = std::size_t{8} << 20;
 
+/// Signed, as Connections counts: the files that replies hold, from the sender's taking them to their closing.
+std::atomic<long> g_FilesOpen{0};
+
 void CloseFile(Outgoing& reply) {
     if (reply.file >= 0) {
         ::close(reply.file);
         reply.file = -1;
+        g_FilesOpen.fetch_sub(1, std::memory_order_relaxed);
     }
 }
 
@@ -116,25 +126,55 @@ public:
     Loop& operator=(const Loop&) = delete;
 
     void Post(Outgoing reply) {
+        if (reply.file >= 0) {
+            g_FilesOpen.fetch_add(1, std::memory_order_relaxed);
+        }
         const std::scoped_lock lock(m_Mutex);
         if (m_Stopped || reply.cut) {
             Abort(reply);
             return;
         }
         m_Incoming.push_back(std::move(reply));
+        m_Held.fetch_add(1, std::memory_order_relaxed);
         m_Poll.Wake();
     }
 
     void Stop() {
         const std::scoped_lock lock(m_Mutex);
         m_Stopped = true;
+        m_Answered.notify_all();
         m_Poll.Wake();
+    }
+
+    [[nodiscard]] std::size_t Held() const { return m_Held.load(std::memory_order_relaxed); }
+
+    [[nodiscard]] std::optional<Clock::time_point> Stalest() const {
+        const Clock::rep stalest = m_Stalest.load(std::memory_order_relaxed);
+        return stalest == kNoneHeld ? std::nullopt : std::optional(Clock::time_point(Clock::duration(stalest)));
+    }
+
+    /// On the asking thread: one give-up at a time is asked for, and answered on the sender's.
+    bool GiveUp(Clock::time_point before) {
+        const std::scoped_lock asking(m_Asking);
+        std::unique_lock lock(m_Mutex);
+        if (m_Stopped) {
+            return false;
+        }
+        m_GiveUpBefore = before;
+        m_GivenUp.reset();
+        m_Poll.Wake();
+        m_Answered.wait(lock, [this] { return m_GivenUp.has_value() || m_Stopped; });
+        m_GiveUpBefore.reset();
+        return m_GivenUp.value_or(false);
     }
 
     void Run() {
         for (;;) {
-            if (m_Poll.Wait(m_NextLook, [this](int socket) { Advance(socket); }) && !TakeIncoming()) {
-                return;
+            if (m_Poll.Wait(m_NextLook, [this](int socket) { Advance(socket); })) {
+                if (!TakeIncoming()) {
+                    return;
+                }
+                AnswerGiveUp();
             }
             if (m_NextLook && Clock::now() >= *m_NextLook) {
                 Look();
@@ -143,12 +183,17 @@ public:
     }
 
 private:
+    /// Stalest() while no connection is held.
+    static constexpr Clock::rep kNoneHeld = std::numeric_limits<Clock::rep>::max();
+
     struct Connection {
-        Connection(Outgoing taken, std::size_t unacknowledgedBefore, Uptake uptake)
+        Connection(Outgoing taken, std::size_t unacknowledgedBefore, Uptake uptake, Clock::time_point now,
+                   std::uint64_t order)
             : reply(std::move(taken)),
               unacknowledged(unacknowledgedBefore),
               uptake(uptake),
-              deadline(uptake.Deadline()) {}
+              deadline(uptake.Deadline()),
+              progress{now, order} {}
 
         Outgoing reply;
         std::size_t sent = 0; ///< Of `reply.bytes`.
@@ -157,6 +202,8 @@ private:
         std::size_t written = 0;
         Uptake uptake;
         Clock::time_point deadline;
+        /// When the client's system last acknowledged more, or the reply was taken in; then the order of taking in.
+        std::pair<Clock::time_point, std::uint64_t> progress;
         bool lingering = false; ///< All of the reply is with the system, which is told that no more follows.
         bool taken = false;     ///< Lingering, and the client's system has acknowledged all of the reply.
     };
@@ -175,12 +222,16 @@ private:
             const int socket = reply.socket;
             if (!m_Poll.Watch(socket, EPOLLOUT)) {
                 Abort(reply);
+                m_Held.fetch_sub(1, std::memory_order_relaxed);
                 continue;
             }
             setsockopt(socket, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &kUnsent, sizeof kUnsent);
             const auto now = Clock::now();
-            m_Connections.try_emplace(socket, std::move(reply), Unacknowledged(socket).value_or(0),
-                                      Uptake(now, m_Idle));
+            const std::uint64_t order = ++m_TakenIn;
+            m_Connections.try_emplace(socket, std::move(reply), Unacknowledged(socket).value_or(0), Uptake(now, m_Idle),
+                                      now, order);
+            m_ByProgress.emplace(std::pair(now, order), socket);
+            PublishStalest();
             if (!m_NextLook) {
                 m_NextLook = now + kLook;
             }
@@ -262,7 +313,41 @@ private:
             Connections::Close(socket);
             CloseFile(found->second.reply);
         }
+        m_ByProgress.erase({found->second.progress, socket});
         m_Connections.erase(found);
+        m_Held.fetch_sub(1, std::memory_order_relaxed);
+        PublishStalest();
+    }
+
+    void Progressed(int socket, Connection& connection, Clock::time_point now) {
+        m_ByProgress.erase({connection.progress, socket});
+        connection.progress.first = now;
+        m_ByProgress.emplace(connection.progress, socket);
+        PublishStalest();
+    }
+
+    void PublishStalest() {
+        m_Stalest.store(m_ByProgress.empty() ? kNoneHeld : m_ByProgress.begin()->first.first.time_since_epoch().count(),
+                        std::memory_order_relaxed);
+    }
+
+    /// Gives up the stalest connection if a give-up is asked for and it has made no progress since the time asked.
+    void AnswerGiveUp() {
+        std::optional<Clock::time_point> before;
+        {
+            const std::scoped_lock lock(m_Mutex);
+            if (!m_GiveUpBefore || m_GivenUp) {
+                return;
+            }
+            before = m_GiveUpBefore;
+        }
+        const bool givenUp = !m_ByProgress.empty() && m_ByProgress.begin()->first.first < *before;
+        if (givenUp) {
+            Close(m_ByProgress.begin()->second, true);
+        }
+        const std::scoped_lock lock(m_Mutex);
+        m_GivenUp = givenUp;
+        m_Answered.notify_all();
     }
 
     /// Counts what each client has taken since the last look, and lets go of those whose time is up.
@@ -283,7 +368,7 @@ private:
         m_NextLook = m_Connections.empty() ? std::nullopt : std::optional(now + kLook);
     }
 
-    static void Count(int socket, Connection& connection, Clock::time_point now) {
+    void Count(int socket, Connection& connection, Clock::time_point now) {
         const std::optional<std::size_t> unacknowledged = Unacknowledged(socket);
         if (!unacknowledged) {
             return;
@@ -294,6 +379,7 @@ private:
         if (*unacknowledged < before) {
             connection.uptake.Took(before - *unacknowledged, now);
             connection.deadline = connection.uptake.Deadline();
+            Progressed(socket, connection, now);
         }
         if (connection.lingering && *unacknowledged == 0) {
             connection.taken = true;
@@ -306,7 +392,18 @@ private:
     std::mutex m_Mutex;
     std::vector<Outgoing> m_Incoming;
     bool m_Stopped = false;
+    /// A give-up asked for, and its answer, guarded by m_Mutex; m_Asking lets one asker in at a time.
+    std::mutex m_Asking;
+    std::optional<Clock::time_point> m_GiveUpBefore;
+    std::optional<bool> m_GivenUp;
+    std::condition_variable m_Answered;
+    /// Kept by the sender for the gate, which reads them on its own thread.
+    std::atomic<std::size_t> m_Held{0};
+    std::atomic<Clock::rep> m_Stalest{kNoneHeld};
     std::unordered_map<int, Connection> m_Connections;
+    /// The connections by their last progress, stalest first, and of those alike the one taken in first.
+    std::set<std::pair<std::pair<Clock::time_point, std::uint64_t>, int>> m_ByProgress;
+    std::uint64_t m_TakenIn = 0;
     /// When the connections are next looked at; none while there are none.
     std::optional<Clock::time_point> m_NextLook;
 };
@@ -321,6 +418,22 @@ Sender::~Sender() {
 
 void Sender::Send(Outgoing reply) {
     m_Loop->Post(std::move(reply));
+}
+
+std::size_t Sender::Held() const {
+    return m_Loop->Held();
+}
+
+std::optional<Clock::time_point> Sender::Stalest() const {
+    return m_Loop->Stalest();
+}
+
+bool Sender::GiveUp(Clock::time_point before) {
+    return m_Loop->GiveUp(before);
+}
+
+std::size_t Sender::FilesOpen() {
+    return static_cast<std::size_t>(std::max(0L, g_FilesOpen.load(std::memory_order_relaxed)));
 }
 
 } // namespace Service

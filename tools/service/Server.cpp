@@ -176,7 +176,7 @@ public:
                     return m_Http.Serve(std::move(arrival), mayWait, m_Patience, m_Stopping);
                 },
                 [this](Outgoing reply) { m_Sender->Send(std::move(reply)); });
-            m_Gate.emplace(m_Http.Listening(), m_Patience, *m_Held,
+            m_Gate.emplace(m_Http.Listening(), m_Patience, *m_Held, *m_Sender,
                            [this](Arrival arrival) { Dispatch(std::move(arrival)); });
         } catch (...) {
             if (m_RequestWorkers) {

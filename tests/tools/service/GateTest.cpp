@@ -1,6 +1,9 @@
+#include "tools/service/Gate.h"
+
 #include "base/File.h"
 #include "tests/support/Folders.h"
 #include "tests/tools/service/Clients.h"
+#include "tools/service/Connections.h"
 #include "tools/service/Server.h"
 #include "tools/service/Signing.h"
 
@@ -10,7 +13,10 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <iterator>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -58,32 +64,37 @@ int HighestDescriptor() {
     return highest;
 }
 
-/// A service in a process of its own, left with so many free descriptors once it has started, so that the test can
-/// run it out of them without running out itself. It serves "digits" from its files.
+/// A service in a process of its own, limited to so many free descriptors once it has started, so that the test can run
+/// it out of them without running out itself. It serves "digits" and "large", of 4 MiB, from its files.
 class ServiceInChild {
 public:
-    ServiceInChild(const Options& options, int spare) {
-        std::array<int, 2> address{};
-        std::array<int, 2> stop{};
-        if (pipe(address.data()) != 0 || pipe(stop.data()) != 0) {
+    /// Which descriptors are free: with `Top`, all below the limit are taken but the spare ones, so that the system
+    /// gives out descriptors near the limit; with `Any`, the limit alone is lowered.
+    enum class Free { Top, Any };
+
+    ServiceInChild(const Options& options, int spare, Free free = Free::Top) {
+        std::array<int, 2> replies{};
+        std::array<int, 2> orders{};
+        if (pipe(replies.data()) != 0 || pipe(orders.data()) != 0) {
             throw Base::Error("no pipe");
         }
         m_Child = fork();
         if (m_Child == 0) {
-            close(address[0]);
-            close(stop[1]);
-            RunChild(options, spare, address[1], stop[0]);
+            close(replies[0]);
+            close(orders[1]);
+            RunChild(options, spare, free, replies[1], orders[0]);
         }
-        close(address[1]);
-        close(stop[0]);
-        m_Stop = stop[1];
+        close(replies[1]);
+        close(orders[0]);
+        m_Replies = replies[0];
+        m_Orders = orders[1];
         std::array<char, 256> text{};
-        const ssize_t length = read(address[0], text.data(), text.size());
-        close(address[0]);
+        const ssize_t length = read(m_Replies, text.data(), text.size());
         m_Address.assign(text.data(), static_cast<std::size_t>(std::max<ssize_t>(length, 0)));
     }
     ~ServiceInChild() {
-        close(m_Stop);
+        close(m_Orders);
+        close(m_Replies);
         int status = 0;
         waitpid(m_Child, &status, 0);
     }
@@ -92,7 +103,35 @@ public:
 
     [[nodiscard]] const std::string& Address() const { return m_Address; }
 
+    /// Has the service's process take every descriptor that is free, as something other than the service might.
+    void TakeTheRest() const { Order('t'); }
+    /// Has it give back every descriptor that it took beside the service's own.
+    void GiveBack() const { Order('g'); }
+
+    /// How many descriptors the service's process has open.
+    [[nodiscard]] std::size_t DescriptorsOpen() const {
+        const auto entries = std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", m_Child));
+        return static_cast<std::size_t>(std::distance(std::filesystem::begin(entries), std::filesystem::end(entries)));
+    }
+    /// Waits until `wanted(DescriptorsOpen())`; false if that is not so after 20 s.
+    template <typename Wanted>
+    [[nodiscard]] bool AwaitDescriptors(const Wanted& wanted) const {
+        for (const auto end = Clock::now() + 20s; Clock::now() < end; std::this_thread::sleep_for(10ms)) {
+            if (wanted(DescriptorsOpen())) {
+                return true;
+            }
+        }
+        return false;
+    }
+
 private:
+    void Order(char order) const {
+        char done = 0;
+        if (write(m_Orders, &order, 1) != 1 || read(m_Replies, &done, 1) != 1) {
+            throw Base::Error("the service's process does not answer");
+        }
+    }
+
     /// Serves a request before the descriptors run out, and waits until its connection is closed, so that what serving
     /// does only the first time is not what finds none: the undefined-behaviour checker opens a pipe when it first
     /// looks at a type.
@@ -108,30 +147,45 @@ private:
         }
     }
 
-    [[noreturn]] static void RunChild(const Options& options, int spare, int address, int stop) {
+    /// Takes descriptors until none is left.
+    static void TakeAll(std::vector<int>& taken, int any) {
+        for (int descriptor = dup(any); descriptor >= 0; descriptor = dup(any)) {
+            taken.push_back(descriptor);
+        }
+    }
+
+    [[noreturn]] static void RunChild(const Options& options, int spare, Free free, int replies, int orders) {
         try {
             Server server(options);
             server.Put("digits", "0123456789");
+            server.Put("large", std::string(std::size_t{4} << 20, 'l'));
             ServeOnce(server);
-            // Every descriptor below the limit but `spare` is taken.
             const int highest = HighestDescriptor();
             const rlimit limit{.rlim_cur = static_cast<rlim_t>(highest + 1 + spare),
                                .rlim_max = static_cast<rlim_t>(highest + 1 + spare)};
             setrlimit(RLIMIT_NOFILE, &limit);
-            std::vector<int> filler;
-            for (int taken = dup(stop); taken >= 0; taken = dup(stop)) {
-                filler.push_back(taken);
-            }
-            for (int i = 0; i < spare && !filler.empty(); ++i) {
-                close(filler.back());
-                filler.pop_back();
+            std::vector<int> taken;
+            if (free == Free::Top) {
+                TakeAll(taken, orders);
+                for (int i = 0; i < spare && !taken.empty(); ++i) {
+                    close(taken.back());
+                    taken.pop_back();
+                }
             }
             // Kept open, as closing it would free one more.
-            [[maybe_unused]] const ssize_t written = write(address, server.Address().data(), server.Address().size());
-            char byte = 0;
-            [[maybe_unused]] const ssize_t ended = read(stop, &byte, 1); // Until the test closes its end.
-            for (const int taken : filler) { // So that the service stops with descriptors to spare, as it started.
-                close(taken);
+            [[maybe_unused]] const ssize_t written = write(replies, server.Address().data(), server.Address().size());
+            char order = 0;
+            while (read(orders, &order, 1) == 1) { // Until the test closes its end.
+                if (order == 't') {
+                    TakeAll(taken, orders);
+                }
+                for (; order == 'g' && !taken.empty(); taken.pop_back()) {
+                    close(taken.back());
+                }
+                [[maybe_unused]] const ssize_t done = write(replies, &order, 1);
+            }
+            for (const int descriptor : taken) { // So that the service stops with descriptors to spare, as it started.
+                close(descriptor);
             }
         } catch (...) {
             _exit(1);
@@ -140,7 +194,8 @@ private:
     }
 
     pid_t m_Child = -1;
-    int m_Stop = -1;
+    int m_Orders = -1;
+    int m_Replies = -1;
     std::string m_Address;
 };
 
@@ -405,11 +460,228 @@ TEST(GateTest, OutOfDescriptorsTheOldestWaitingIsClosedButNeverAWholeRequest) {
 
 TEST(GateTest, AFileThatCannotBeOpenedIsUnavailable) {
     const Testing::TempFolder folder;
-    // One descriptor is left, which the request's connection takes.
-    const ServiceInChild service(OptionsIn(folder), 1);
+    const ServiceInChild service(OptionsIn(folder), 64);
+    // Let in with room to spare, as a request behind it is served, then the process runs out before the request has
+    // come whole and its file is opened.
+    RawClient visitor(service.Address());
+    visitor.Send("GET /files/digits HTTP/1.1\r\nHost: here\r\nContent-Length: 2\r\n\r\n");
+    RawClient behind(service.Address());
+    behind.Send("GET /files/digits HTTP/1.1\r\nHost: here\r\n\r\n");
+    ASSERT_THAT(behind.Receive(20s), StartsWith("HTTP/1.1 200"));
+    service.TakeTheRest();
+    visitor.Send("{}");
+    EXPECT_THAT(visitor.Receive(20s), testing::AllOf(StartsWith("HTTP/1.1 503"), HasSubstr("cannot be opened")));
+}
+
+TEST(GateTest, PastTheReserveANewConnectionWaitsForRoomAndIsServedOnceThereIs) {
+    const Testing::TempFolder folder;
+    // Fewer free than the reserve that the gate leaves for the workers' files, an eighth of the limit.
+    const ServiceInChild service(OptionsIn(folder), 2);
+    // Longer than the gate trusts what it last counted of the descriptors that are not connections.
+    std::this_thread::sleep_for(200ms);
     RawClient visitor(service.Address());
     visitor.Send("GET /files/digits HTTP/1.1\r\nHost: here\r\n\r\n");
-    EXPECT_THAT(visitor.Receive(20s), testing::AllOf(StartsWith("HTTP/1.1 503"), HasSubstr("cannot be opened")));
+    EXPECT_EQ(visitor.Receive(1s), "") << "let in with the reserve";
+    service.GiveBack();
+    EXPECT_THAT(visitor.Receive(20s), testing::AllOf(StartsWith("HTTP/1.1 200"), testing::EndsWith("0123456789")));
+}
+
+TEST(GateTest, ShortOfDescriptorsOrPlacesTheDownloadThatHasTakenNothingForLongestMakesRoom) {
+    const struct {
+        const char* bound;
+        int spare;
+        Patience patience;
+        int downloads;
+    } cases[] = {
+        // Each holds its file beside its connection: together twice as many descriptors as are free.
+        {"descriptors", 48, {.head = 60s, .idle = 60s, .window = 60s}, 24},
+        {"connections", 512, {.head = 60s, .idle = 60s, .window = 60s, .waiting = 8}, 10},
+    };
+    const std::string get = "GET /files/large HTTP/1.1\r\nHost: here\r\n\r\n";
+    for (const auto& [bound, spare, patience, count] : cases) {
+        const Testing::TempFolder folder;
+        const ServiceInChild service(OptionsIn(folder, patience), spare);
+        // Each takes the head and a few KiB of its reply, and then nothing; the first stops well before the others.
+        std::vector<std::unique_ptr<RawClient>> downloads;
+        const auto end = Clock::now() + 20s;
+        for (int i = 0; i < count; ++i) {
+            downloads.push_back(std::make_unique<RawClient>(service.Address(), 4096));
+            downloads.back()->Send(get);
+            downloads.back()->Receive(std::max<Clock::duration>(end - Clock::now(), 1ms), "\r\n\r\n");
+            if (i == 0) {
+                std::this_thread::sleep_for(500ms);
+            }
+        }
+        RawClient visitor(service.Address());
+        visitor.Send("GET /files/digits HTTP/1.1\r\nHost: here\r\n\r\n");
+        EXPECT_THAT(visitor.Receive(20s), testing::AllOf(StartsWith("HTTP/1.1 200"), testing::EndsWith("0123456789")))
+            << bound;
+        EXPECT_TRUE(downloads.front()->AwaitHangUp(20s)) << bound << ": the download that stopped first was kept";
+        EXPECT_FALSE(downloads.back()->AwaitHangUp(100ms)) << bound << ": the newest download was let go";
+    }
+}
+
+TEST(GateTest, TheReserveIsCountedTrueOnceFilesThatWereHeldAreClosed) {
+    const Testing::TempFolder folder;
+    constexpr int kSpare = 160;
+    // Free descriptors low and high alike, so that the newest comes near the limit only once many are open.
+    const ServiceInChild service(OptionsIn(folder, {.head = 60s, .idle = 60s, .window = 60s}), kSpare,
+                                 ServiceInChild::Free::Any);
+    const std::size_t idle = service.DescriptorsOpen();
+    const std::string partial = "GET /files/digits HTTP/1.1\r\nHost: he";
+    // More connections that wait for their heads than there is room for, then a request that the gate takes after them
+    // all: how many of them the gate keeps.
+    const auto kept = [&] {
+        std::vector<std::unique_ptr<RawClient>> waiting;
+        for (int i = 0; i < 3 * kSpare; ++i) {
+            waiting.push_back(std::make_unique<RawClient>(service.Address()));
+            waiting.back()->Send(partial);
+        }
+        RawClient visitor(service.Address());
+        visitor.Send("GET /files/digits HTTP/1.1\r\nHost: here\r\n\r\n");
+        visitor.Receive(20s);
+        return std::count_if(waiting.begin(), waiting.end(),
+                             [](const auto& client) { return client->IsOpenAndSilent(); });
+    };
+    const auto fresh = kept();
+    ASSERT_TRUE(service.AwaitDescriptors([&](std::size_t open) { return open <= idle; }));
+    {
+        // Downloads that hold their files, with room to spare, while another connection comes.
+        std::vector<std::unique_ptr<RawClient>> downloads;
+        for (int i = 0; i < 40; ++i) {
+            downloads.push_back(std::make_unique<RawClient>(service.Address(), 4096));
+            downloads.back()->Send("GET /files/large HTTP/1.1\r\nHost: here\r\n\r\n");
+            downloads.back()->Receive(20s, "\r\n\r\n");
+        }
+        RawClient visitor(service.Address());
+        visitor.Send("GET /files/digits HTTP/1.1\r\nHost: here\r\n\r\n");
+        ASSERT_THAT(visitor.Receive(20s), StartsWith("HTTP/1.1 200"));
+    }
+    ASSERT_TRUE(service.AwaitDescriptors([&](std::size_t open) { return open <= idle; }));
+    EXPECT_NEAR(kept(), fresh, 2) << "the files closed are still counted as taken";
+}
+
+/// A gate on a listening socket of the test's own. Its handler keeps the requests handed on and, while the test holds
+/// it, holds the gate's thread with the first, so that the test can have clients send what the gate reads only later.
+class HeldGate {
+public:
+    explicit HeldGate(const Patience& patience)
+        : m_Listening(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)), m_Held(patience.held), m_Sender(patience) {
+        m_Gate.emplace(Listen(m_Listening), patience, m_Held, m_Sender,
+                       [this](Arrival arrival) { Take(std::move(arrival)); });
+    }
+    ~HeldGate() {
+        Release();
+        m_Gate.reset();
+        for (const int socket : m_Sockets) {
+            Connections::Close(socket);
+        }
+        close(m_Listening);
+        if (m_Unread >= 0) {
+            close(m_Unread);
+        }
+    }
+    HeldGate(const HeldGate&) = delete;
+    HeldGate& operator=(const HeldGate&) = delete;
+
+    [[nodiscard]] std::string Address() const {
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        getsockname(m_Listening, reinterpret_cast<sockaddr*>(&address), &length);
+        return fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
+    }
+
+    /// Has the sender hold a reply that its client never reads, on a connection of the test's own.
+    void HoldAReply() {
+        std::array<int, 2> ends{};
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, ends.data()) != 0) {
+            throw Base::Error("no socket pair");
+        }
+        m_Unread = ends[1];
+        m_Sender.Send({.socket = ends[0], .bytes = std::string(std::size_t{4} << 20, 'r')});
+    }
+
+    /// Waits until the gate holds its thread with the first request handed on.
+    [[nodiscard]] bool AwaitHeld() {
+        std::unique_lock lock(m_Mutex);
+        return m_Changed.wait_for(lock, 20s, [this] { return m_Holding; });
+    }
+    void Release() {
+        const std::scoped_lock lock(m_Mutex);
+        m_Released = true;
+        m_Changed.notify_all();
+    }
+    /// Whether a request that begins so is handed on within 20 s.
+    [[nodiscard]] bool AwaitHandedOn(std::string_view start) {
+        std::unique_lock lock(m_Mutex);
+        return m_Changed.wait_for(lock, 20s, [&] {
+            return std::ranges::any_of(m_HandedOn,
+                                       [&](const std::string& request) { return request.starts_with(start); });
+        });
+    }
+
+private:
+    static int Listen(int listening) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listening, 64) != 0) {
+            throw Base::Error("cannot listen on loopback");
+        }
+        return listening;
+    }
+
+    void Take(Arrival arrival) {
+        std::unique_lock lock(m_Mutex);
+        m_Sockets.push_back(arrival.socket);
+        m_HandedOn.push_back(std::move(arrival.received));
+        m_Holding = true;
+        m_Changed.notify_all();
+        m_Changed.wait(lock, [this] { return m_Released; });
+    }
+
+    int m_Listening;
+    int m_Unread = -1;
+    HeldBytes m_Held;
+    Sender m_Sender;
+    std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    bool m_Holding = false;
+    bool m_Released = false;
+    std::vector<int> m_Sockets;
+    std::vector<std::string> m_HandedOn;
+    std::optional<Gate> m_Gate;
+};
+
+TEST(GateTest, ReadsTheOldestBeforeClosingItToMakeRoomSoThatAWholeRequestIsHandedOn) {
+    const struct {
+        const char* bound;
+        Patience patience;
+        std::string pushing; ///< Sent by the connection that needs the room.
+    } cases[] = {
+        {"connections", {.head = 60s, .waiting = 3}, ""},
+        {"bytes",
+         {.head = 60s, .held = std::size_t{48} << 10},
+         "POST /api/version HTTP/1.1\r\nHost: here\r\nContent-Length: 65536\r\n\r\n" + std::string(60 << 10, 'x')},
+    };
+    for (const auto& [bound, patience, pushing] : cases) {
+        HeldGate gate(patience);
+        RawClient oldest(gate.Address());
+        oldest.Send("GET /oldest HTTP/1.1\r\nHost: he");
+        RawClient next(gate.Address());
+        next.Send("GET /next HTTP/1.1\r\nHost: he");
+        RawClient first(gate.Address());
+        first.Send("GET /first HTTP/1.1\r\nHost: here\r\n\r\n");
+        ASSERT_TRUE(gate.AwaitHeld()) << bound;
+        // While the gate is held, the oldest's request comes whole, the sender takes a place, and then one comes that
+        // needs room.
+        oldest.Send("re\r\n\r\n");
+        gate.HoldAReply();
+        RawClient newest(gate.Address());
+        newest.Send(pushing);
+        gate.Release();
+        EXPECT_TRUE(gate.AwaitHandedOn("GET /oldest")) << bound << ": a whole request was closed";
+        next.Receive(20s);
+        EXPECT_TRUE(next.IsClosed()) << bound << ": the next oldest was kept";
+    }
 }
 
 TEST(GateTest, AnUploadSentSlowerThanItsPaceIsCutOff) {

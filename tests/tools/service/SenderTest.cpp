@@ -7,7 +7,9 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -22,18 +24,18 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-/// Both ends of a loopback connection. The client asks for a small receive buffer, so that its system takes only a few
-/// KiB of a reply ahead of it, and acknowledges more as soon as it has read them.
+/// Both ends of a loopback connection. By default the client asks for a small receive buffer, so that its system takes
+/// only a few KiB of a reply ahead of it, and acknowledges more as soon as it has read them; 0 leaves the system's own.
 class Connection {
 public:
-    Connection() : m_Listener(socket(AF_INET, SOCK_STREAM, 0)), m_Client(socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit Connection(int buffer = 4096)
+        : m_Listener(socket(AF_INET, SOCK_STREAM, 0)), m_Client(socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t length = sizeof address;
-        const int buffer = 4096;
         if (bind(m_Listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
             listen(m_Listener, 1) != 0 ||
             getsockname(m_Listener, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
-            setsockopt(m_Client, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer) != 0 ||
+            (buffer > 0 && setsockopt(m_Client, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer) != 0) ||
             connect(m_Client, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
             throw Base::Error("cannot make a loopback connection");
         }
@@ -90,13 +92,19 @@ Reading ReadAtPace(int socket, std::size_t pace, Clock::duration limit) {
     return reading;
 }
 
-TEST(SenderTest, AClientThatReadsSlowlyButSteadilyGetsItAllAndOneThatTakesNothingIsCut) {
-    // Far more than the systems buffer, so that the sender waits on the reader for most of it: four seconds, at the
-    // reader's pace, against a patience of half a second.
-    std::string contents(std::size_t{4} << 20, '\0');
+/// A file of `length` bytes that differ from one to the next, and its contents.
+std::string Contents(std::size_t length) {
+    std::string contents(length, '\0');
     for (std::size_t i = 0; i < contents.size(); ++i) {
         contents[i] = static_cast<char>('a' + i % 23);
     }
+    return contents;
+}
+
+TEST(SenderTest, AClientThatReadsSlowlyButSteadilyGetsItAllAndOneThatTakesNothingIsCut) {
+    // Far more than the systems buffer, so that the sender waits on the reader for most of it: four seconds, at the
+    // reader's pace, against a patience of half a second.
+    const std::string contents = Contents(std::size_t{4} << 20);
     const Testing::TempFolder folder;
     const std::string path = folder.Write("reply", contents);
     Connection reader;
@@ -115,6 +123,49 @@ TEST(SenderTest, AClientThatReadsSlowlyButSteadilyGetsItAllAndOneThatTakesNothin
     steady.join();
     EXPECT_FALSE(reading.cut) << "cut off after " << reading.received.size() << " bytes";
     EXPECT_TRUE(reading.received == contents) << reading.received.size() << " bytes of " << contents.size();
+}
+
+TEST(SenderTest, AReaderWhoseSystemTakesMuchAheadIsGivenTheTimeToReadItAtTheSlowestPace) {
+    // With a receive buffer of the system's own size, the reader's system takes over a hundred KiB at once and then
+    // tells of room only once its reader has read most of them, seconds apart at this pace, far longer than the
+    // sender's patience: only the time that the slowest reader would need for what the system took keeps it.
+    const std::string contents = Contents(std::size_t{16} << 20);
+    const Testing::TempFolder folder;
+    const std::string path = folder.Write("reply", contents);
+    Connection reader(0);
+    Sender sender(Patience{.idle = 500ms});
+    sender.Send(Outgoing{.socket = reader.TakeServer(),
+                         .bytes = {},
+                         .file = open(path.c_str(), O_RDONLY | O_CLOEXEC),
+                         .offset = 0,
+                         .length = contents.size()});
+    const Reading reading = ReadAtPace(reader.Client(), std::size_t{32} << 10, 6s);
+    EXPECT_FALSE(reading.cut) << "cut off after " << reading.received.size() << " bytes";
+    EXPECT_TRUE(contents.starts_with(reading.received)) << reading.received.size() << " bytes";
+}
+
+TEST(SenderTest, HasTheSystemHoldLittleOfAReplyUnsent) {
+    const std::string contents = Contents(std::size_t{16} << 20);
+    const Testing::TempFolder folder;
+    const std::string path = folder.Write("reply", contents);
+    Connection idle;
+    const int server = idle.TakeServer();
+    const int watched = dup(server); // To look at the connection while the sender holds it.
+    {
+        Sender sender(Patience{.idle = 60s});
+        sender.Send(Outgoing{.socket = server,
+                             .bytes = {},
+                             .file = open(path.c_str(), O_RDONLY | O_CLOEXEC),
+                             .offset = 0,
+                             .length = contents.size()});
+        // Once the sender has written all that the system lets it, which is at once.
+        std::this_thread::sleep_for(500ms);
+        int unsent = 0;
+        ASSERT_EQ(ioctl(watched, SIOCOUTQNSD, &unsent), 0);
+        EXPECT_LE(unsent, 256 << 10) << "bytes held unsent for a client that reads nothing";
+        EXPECT_GT(unsent, 0);
+    }
+    ::close(watched);
 }
 
 } // namespace
