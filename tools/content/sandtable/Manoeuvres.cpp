@@ -15,6 +15,12 @@ constexpr int kKeysOnRoute = 24;
 /// The share of an arrow's shaft over which it fades in from its tail.
 constexpr float kTailFade = 0.35f;
 
+/// A line of defence is drawn this much narrower in views from nearer than `kCloseUntil`, wholly so from `kCloseFrom`.
+constexpr float kCloseBreadth = 0.5f;
+constexpr float kCloseFrom = 55;
+constexpr float kCloseUntil = 75;
+constexpr std::string_view kCloseLine = "Close";
+
 /// A flag that only shifts this share of the view's distance needs no arrow.
 constexpr float kLeastArrow = 0.075f;
 
@@ -74,11 +80,24 @@ Value Manoeuvres::Ribbon(const Route& route, float share, float width, float fad
 void Manoeuvres::AddWorks() {
     for (const Stroke& line : m_Campaign.lines) {
         const Route route(m_Map.Locate(line.along));
-        const float width = 1.25f * line.width;
-        Value renderer = Ribbon(route, 1, width, 0, MaterialOf("Line", line.side));
-        const Value teeth = Value::List({std::round(route.Length() / width * 1.3f), 1, 0, 0});
-        renderer.Set("properties", Value::Map({{"_MainTex_ST", teeth}, {"_Reveal", 0}}));
-        AddMark(line.name).Set("components", Value::Map({{"MeshRenderer", renderer}}));
+        const auto drawn = [&](float width) {
+            Value renderer = Ribbon(route, 1, width, 0, MaterialOf("Line", line.side));
+            const Value teeth = Value::List({std::round(route.Length() / width * 1.3f), 1, 0, 0});
+            renderer.Set("properties", Value::Map({{"_MainTex_ST", teeth}, {"_Reveal", 0}}));
+            return Value::Map({{"MeshRenderer", renderer}});
+        };
+        // Seen close, a line as broad as it is drawn for distant views would swell into a toothed band: there a
+        // narrower copy takes its place.
+        const Value close = Value::Map({{"name", kCloseLine}, {"components", drawn(line.Breadth() * kCloseBreadth)}});
+        Value& mark = AddMark(line.name);
+        mark.Set("components", drawn(line.Breadth()));
+        mark.Set("children", Value::List({close}));
+        const std::string path = "Marks/" + line.name;
+        for (const auto& [zoom, far] : {std::pair(kCloseFrom, 0), {kCloseUntil, 1}}) {
+            m_ByZoom.Key(path, "material._Color", zoom, Base::Format("#FFFFFF{0:X2}", 255 * far));
+            m_ByZoom.Key(path + "/" + std::string(kCloseLine), "material._Color", zoom,
+                         Base::Format("#FFFFFF{0:X2}", 255 * (1 - far)));
+        }
     }
     const Route span(m_Map.bridge);
     Value& bridge = AddMark(std::string(Campaign::kBridge));
@@ -95,8 +114,10 @@ void Manoeuvres::SwitchWork(const std::string& name, double time, bool shown) {
     const bool isBridge = name == Campaign::kBridge;
     const std::string extent = isBridge ? "scale.x" : "material._Reveal";
     const double end = time + (isBridge && shown ? 5 : 2);
-    m_Curves.Key(path, extent, time, shown ? 0 : 1);
-    m_Curves.Key(path, extent, end, shown ? 1 : 0, "inOut");
+    for (const std::string& part : isBridge ? Names{path} : Names{path, path + "/" + std::string(kCloseLine)}) {
+        m_Curves.Key(part, extent, time, shown ? 0 : 1);
+        m_Curves.Key(part, extent, end, shown ? 1 : 0, "inOut");
+    }
     m_Curves.Key(path, "active", time, !shown);
     m_Curves.Key(path, "active", shown ? time : end, shown);
 }

@@ -18,6 +18,9 @@ public:
     /// The model and the clip.
     void Write(Job& job) const;
 
+    /// Curves for the board's animator that follow the view's distance.
+    [[nodiscard]] const CurveSet& ByZoom() const { return m_ByZoom; }
+
 private:
     /// Seconds on the timeline.
     struct Span {
@@ -47,6 +50,7 @@ private:
     std::vector<ModelNode> m_Ribbons;
     Value m_Marks = Value::List();
     CurveSet m_Curves;
+    CurveSet m_ByZoom;
 };
 
 } // namespace Content::SandTable
