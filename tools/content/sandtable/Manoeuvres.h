@@ -18,6 +18,9 @@ public:
     /// The model and the clip.
     void Write(Job& job) const;
 
+    /// Where the units stand when `share` of the beat's time has passed, those that march on their way.
+    [[nodiscard]] static std::map<std::string, glm::vec2> UnitsAt(const Beat& beat, const Map& map, double share);
+
     /// Curves for the board's animator that follow the view's distance.
     [[nodiscard]] const CurveSet& ByZoom() const { return m_ByZoom; }
 

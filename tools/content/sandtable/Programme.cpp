@@ -4,6 +4,7 @@
 #include "engine/scene/Json.h"
 #include "tools/content/frame/Job.h"
 #include "tools/content/sandtable/Documents.h"
+#include "tools/content/sandtable/Manoeuvres.h"
 #include "tools/content/sandtable/RimFraming.h"
 #include "tools/content/sandtable/Signs.h"
 
@@ -18,8 +19,17 @@ using Beats = std::vector<const Beat*>;
 /// Given a beat and where the units stand at one of its ends.
 using Framing = std::function<View(const Beat&, const std::map<std::string, glm::vec2>& units)>;
 
-/// What each beat's views must show, at its arrival and at its end.
-using SightsOfBeats = std::map<const Beat*, std::pair<Sights, Sights>>;
+/// What the beats' views must show.
+struct SightsOfBeats {
+    const Campaign& campaign;
+    const Map& map;
+    const Relief& relief;
+    std::map<const Beat*, std::pair<Sights, Sights>> ends; ///< At each beat's arrival, and at its end.
+
+    [[nodiscard]] Sights Of(const Beat& beat, const std::map<std::string, glm::vec2>& units) const {
+        return SightsOf(beat, units, campaign, map, relief);
+    }
+};
 
 constexpr double kCameraTravel = 3;
 
@@ -57,28 +67,29 @@ Value Camera(const Beats& beats, const Framing& frame, const SightsOfBeats& sigh
         // date.
         const View from = frame(*beat, beat->before);
         const View to = frame(*beat, beat->after) * View(1, 1, 0.94f);
-        const auto& [first, last] = sights.at(beat);
+        const auto& [first, last] = sights.ends.at(beat);
         Base::Within(beat->say, [&] {
             // The framing that the first view reaches most easily, unless the last cannot have it. The camera passes
-            // from the one to the other, and what stays on the table is held in sight on the way; when the last view
-            // that was meant loses it there, the one nearest the first is taken.
+            // from the one to the other while the flags march, and all that the beat names stays in sight on the way.
+            struct Between {
+                float share;
+                double time;
+                Sights shown;
+            };
+            std::vector<Between> between;
+            for (const float share : {0.1f, 0.25f, 0.5f, 0.75f, 0.9f}) {
+                const double time = arrival + share * (beat->end - arrival);
+                const double spoken = (time - beat->start) / (beat->end - beat->start);
+                between.push_back({share, time, sights.Of(*beat, Manoeuvres::UnitsAt(*beat, sights.map, spoken))});
+            }
             const auto views = [&](RimFraming rim) {
                 const View start = KeepRimLettering(from, yaw(arrival), rim, first);
-                const auto passes = [&](View end) {
-                    return std::ranges::all_of(std::array{0.25f, 0.5f, 0.75f}, [&](float share) {
-                        return Frames(glm::mix(start, end, share), glm::mix(yaw(arrival), yaw(beat->end), share), rim,
-                                      first.Staying());
+                const View end = KeepRimLettering(to, yaw(beat->end), rim, last, [&](View candidate) {
+                    return std::ranges::all_of(between, [&](const Between& on) {
+                        return Frames(glm::mix(start, candidate, on.share), yaw(on.time), rim, on.shown);
                     });
-                };
-                const View end = KeepRimLettering(to, yaw(beat->end), rim, last);
-                if (passes(end)) {
-                    return std::pair(start, end);
-                }
-                const View nearer = KeepRimLettering(start, yaw(beat->end), rim, last);
-                if (!passes(nearer)) {
-                    throw Base::Error("the camera loses what the beat names between its first view and its last");
-                }
-                return std::pair(start, nearer);
+                });
+                return std::pair(start, end);
             };
             const RimFraming rim = FrameRim(from, yaw(arrival), first);
             std::pair<View, View> framed;
@@ -224,10 +235,9 @@ std::string NarrationOf(std::size_t beat) {
 
 void WriteProgramme(Job& job, const Map& map, const Campaign& campaign) {
     const Relief relief(map);
-    SightsOfBeats sights;
+    SightsOfBeats sights{campaign, map, relief, {}};
     for (const Beat* beat : campaign.Beats()) {
-        sights.emplace(beat, std::pair(SightsOf(*beat, beat->before, campaign, map, relief),
-                                       SightsOf(*beat, beat->after, campaign, map, relief)));
+        sights.ends.emplace(beat, std::pair(sights.Of(*beat, beat->before), sights.Of(*beat, beat->after)));
     }
     WriteNamed(job, campaign);
     const Value board = Animation("Manoeuvres", "/Main/mod_shapan/Board", AssetName("Animations", "Manoeuvres.clip"));

@@ -255,8 +255,10 @@ bool Frames(View view, float yaw, RimFraming framing, const Sights& sights) {
     return (framing == RimFraming::Whole ? Whole(view, yaw) : Hidden(view, yaw, sides)) && Shows(view, yaw, sights);
 }
 
-View KeepRimLettering(View view, float yaw, RimFraming framing, const Sights& sights) {
-    return Nearest(view, yaw, sights, [&](View near, float turn) { return Frames(near, turn, framing, sights); });
+View KeepRimLettering(View view, float yaw, RimFraming framing, const Sights& sights,
+                      const std::function<bool(View)>& also) {
+    return Nearest(view, yaw, sights,
+                   [&](View near, float turn) { return Frames(near, turn, framing, sights) && (!also || also(near)); });
 }
 
 } // namespace Content::SandTable

@@ -2,6 +2,8 @@
 
 #include "tools/content/sandtable/Sights.h"
 
+#include <functional>
+
 namespace Content::SandTable {
 
 /// How a view shows the lettering on the table's front rim (its title, date and scale): all of it whole above the
@@ -17,7 +19,9 @@ enum class RimFraming { Whole, Hidden };
 /// Whether the view has that framing and shows `sights`.
 [[nodiscard]] bool Frames(View view, float yaw, RimFraming framing, const Sights& sights);
 
-/// The view moved as little as gives it that framing and shows `sights`. Throws when none does.
-[[nodiscard]] View KeepRimLettering(View view, float yaw, RimFraming framing, const Sights& sights);
+/// The view moved as little as gives it that framing and shows `sights`, and of which `also` holds if it is given.
+/// Throws when none does.
+[[nodiscard]] View KeepRimLettering(View view, float yaw, RimFraming framing, const Sights& sights,
+                                    const std::function<bool(View)>& also = {});
 
 } // namespace Content::SandTable
