@@ -35,20 +35,12 @@ std::vector<Box> WorkOf(const std::string& name, const Campaign& campaign, const
 
 } // namespace
 
-Sights Sights::Staying() const {
-    Sights staying;
-    staying.ringed = ringed;
-    staying.m_HadNames = !Empty();
-    std::ranges::copy_if(named, std::back_inserter(staying.named), &Sight::stays);
-    return staying;
-}
-
 Sights SightsOf(const Beat& beat, const std::map<std::string, glm::vec2>& units, const Campaign& campaign,
                 const Map& map, const Relief& relief) {
     Sights sights;
     sights.ringed = beat.ringed;
     for (const Names& flags : beat.named.forces) {
-        Sight& sight = sights.named.emplace_back(Sight{"the flag " + Base::Text::Join(flags, " or "), {}, false});
+        Sight& sight = sights.named.emplace_back(Sight{"the flag " + Base::Text::Join(flags, " or "), {}});
         for (const std::string& flag : flags) {
             if (const auto at = units.find(flag); at != units.end()) {
                 sight.choices.push_back({SignAt(relief.Smoothed(at->second), Signs::DrawFlag(campaign.UnitNamed(flag)),

@@ -21,7 +21,6 @@ struct Box {
 struct Sight {
     std::string what; ///< For a message.
     std::vector<std::vector<Box>> choices;
-    bool stays = true; ///< False for a flag, which may move while the beat is spoken.
 };
 
 /// What a beat's views must show, clear of the bars, the captions, the date and the screen's edges, at every shape:
@@ -29,13 +28,8 @@ struct Sight {
 struct Sights {
     Points ringed;
     std::vector<Sight> named;
-    /// Whether the beat rings or names anything, so that its views may come close to it.
-    [[nodiscard]] bool Empty() const { return ringed.empty() && named.empty() && !m_HadNames; }
-    /// Only what stays where it is while the beat is spoken.
-    [[nodiscard]] Sights Staying() const;
-
-private:
-    bool m_HadNames = false;
+    /// Whether the beat rings or names nothing, so that its views need not come close to anything.
+    [[nodiscard]] bool Empty() const { return ringed.empty() && named.empty(); }
 };
 
 /// What a beat's view must show at one of its ends, where the units stand as in `units`: the places that it rings, and
