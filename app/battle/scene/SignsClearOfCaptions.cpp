@@ -52,6 +52,9 @@ void SignsClearOfCaptions::OnLateFrame() {
         covers.push_back(
             Engine::Rect::FromMinMax({0, 0}, {static_cast<float>(Engine::Screen::Width()), floor.Max().y}));
     }
+    // A sign that the screen's edge cuts would be misread, "三军团" for "红三军团".
+    const Engine::Rect screen = Engine::Rect::FromMinMax(
+        {0, 0}, {static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height())});
     const float step = Engine::Time::Delta() / kFadeTime;
     for (const Base::Ref<Engine::SceneObject>& signs : m_Signs) {
         if (signs == nullptr) {
@@ -64,9 +67,10 @@ void SignsClearOfCaptions::OnLateFrame() {
                 continue;
             }
             const std::optional<Engine::Rect> seen = OnScreen(*camera, *sprite);
-            const bool covered = seen && std::ranges::any_of(covers, [&](const Engine::Rect& cover) {
-                                     return !seen->Intersection(cover).IsEmpty();
-                                 });
+            const bool covered = seen && (seen->Intersection(screen) != *seen ||
+                                          std::ranges::any_of(covers, [&](const Engine::Rect& cover) {
+                                              return !seen->Intersection(cover).IsEmpty();
+                                          }));
             Engine::Material& material = *sprite->OwnMaterial();
             Engine::Color tint = material.GetColor(kFade);
             tint.a = std::clamp(tint.a + (covered ? -step : step), 0.0F, 1.0F);

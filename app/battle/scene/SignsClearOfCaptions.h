@@ -4,13 +4,13 @@
 
 namespace GM {
 
-/// Puts each name and flag on the sand table out of sight while it would lie under the captions or the date, and back
-/// once it is clear, so that no sign is read half covered or through a caption. A sign is the sprite "Face" of a child
-/// of one of the objects in `signs`. It keeps clear of the rectangles of the UI objects in `covers`, and stays above
-/// the top of `floor`: what lies between the caption strip and the bar below it is too thin a sliver to read a sign
-/// in. It fades a sign in a fifth of a second through the alpha of its renderer's own `_TintColor`, which the timeline
-/// leaves alone: the timeline fades flags in and out by their colour. It runs after the frame's animation and cameras
-/// have placed the signs and the view. Main thread only.
+/// Puts each name and flag on the sand table out of sight while it would lie under the captions, the date or the top
+/// bar, or past the screen's edge, and back once it is clear, so that no sign is read half covered, cut or through a
+/// caption. A sign is the sprite "Face" of a child of one of the objects in `signs`. It keeps clear of the rectangles
+/// of the UI objects in `covers`, within the screen, and above the top of `floor`. It fades a sign in a fifth of a
+/// second through the alpha of its renderer's own `_TintColor`, which the timeline leaves alone: the timeline fades
+/// flags in and out by their colour. It runs after the frame's animation and cameras have placed the signs and the
+/// view. Main thread only.
 class SignsClearOfCaptions final : public Engine::Component {
 public:
     /// The material property that it fades.

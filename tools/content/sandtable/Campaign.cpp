@@ -5,6 +5,7 @@
 #include "tools/content/frame/Job.h"
 
 #include <algorithm>
+#include <set>
 
 namespace Content::SandTable {
 namespace {
@@ -59,12 +60,45 @@ void RequireKnown(const Names& names, const Names& known) {
     }
 }
 
+/// The names of the units, the places and the works, as the narration may give them.
+Glossary GlossaryOf(const Campaign& campaign, const Map& map) {
+    Glossary glossary;
+    for (const Unit& unit : campaign.units) {
+        glossary.Add(unit.name, Glossary::Kind::Force, unit.name);
+        for (const std::string& other : unit.called) {
+            glossary.Add(other, Glossary::Kind::Force, unit.name);
+        }
+    }
+    for (const Place& place : map.places) {
+        glossary.Add(place.name, Glossary::Kind::Place, place.name);
+    }
+    glossary.Add(std::string(Campaign::kBridge), Glossary::Kind::Work, std::string(Campaign::kBridge));
+    for (const Stroke& line : campaign.lines) {
+        glossary.Add(line.name, Glossary::Kind::Work, line.name);
+    }
+    return glossary;
+}
+
+/// Which works stand while the beat is spoken, given those that stood before it, which it then changes.
+void FollowWorks(Beat& beat, const Names& works, std::set<std::string>& standing) {
+    for (const std::string& work : works) {
+        if (standing.contains(work) || std::ranges::find(beat.show, work) != beat.show.end()) {
+            beat.works.push_back(work);
+        }
+    }
+    for (const std::string& work : beat.hide) {
+        standing.erase(work);
+    }
+    standing.insert(beat.show.begin(), beat.show.end());
+}
+
 } // namespace
 
 void Unit::DeclareFields(Base::Fields& fields) {
     fields("name", name);
     fields("side", side);
     fields("army", army);
+    fields("called", called);
     RequireKnown({side}, {"red", "blue"});
 }
 
@@ -133,7 +167,9 @@ Campaign Campaign::Load(Job& job, const Map& map) {
             works.push_back(line.name);
         }
 
+        const Glossary glossary = GlossaryOf(campaign, map);
         std::map<std::string, glm::vec2> field;
+        std::set<std::string> standing;
         double start = 0;
         for (Chapter& chapter : campaign.chapters) {
             Base::Within(chapter.point, [&] { Schedule(chapter, std::exchange(start, chapter.until)); });
@@ -144,6 +180,11 @@ Campaign Campaign::Load(Job& job, const Map& map) {
                     RequireKnown(beat.in, points);
                     RequireKnown(beat.show, works);
                     RequireKnown(beat.hide, works);
+                    FollowWorks(beat, works, standing);
+                    beat.named = glossary.Read(beat.say, [&](Glossary::Kind kind, const std::string& sign) {
+                        return kind == Glossary::Kind::Work ? std::ranges::find(beat.works, sign) != beat.works.end()
+                                                            : beat.before.contains(sign) || beat.after.contains(sign);
+                    });
                 });
             }
         }

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "tools/content/sandtable/Map.h"
+#include "tools/content/sandtable/Naming.h"
 
 #include <map>
 
 namespace Content::SandTable {
 
-using Names = std::vector<std::string>;
-
 struct Unit {
     std::string name;
     std::string side; ///< "red" or "blue".
     std::string army; ///< The point of the timeline that follows it; empty for none.
+    Names called;     ///< Other names that the narration gives it, such as "第2师", or "桂军" for a part of that army.
     void DeclareFields(Base::Fields& fields);
 };
 
@@ -31,6 +31,9 @@ struct Stroke {
     float width = 1;
     std::vector<Waypoint> along;
     void DeclareFields(Base::Fields& fields);
+
+    /// Kilometres across a line of defence on the table, as it is drawn in distant views.
+    [[nodiscard]] float Breadth() const { return 1.25f * width; }
 };
 
 /// One line of narration and all that happens while it is spoken.
@@ -56,6 +59,8 @@ struct Beat {
     std::map<std::string, glm::vec2> before; ///< Where the units stand, those that enter included.
     std::map<std::string, glm::vec2> after;
     Points ringed; ///< Where the places and points that it marks lie.
+    Names works;   ///< The lines of defence, and the bridge, that stand at any time while it is spoken.
+    Named named;   ///< What its narration names that the table shows.
 
     [[nodiscard]] double At(double share) const { return start + share * (end - start); }
     [[nodiscard]] bool IsIn(const std::string& point) const;

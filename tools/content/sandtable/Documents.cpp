@@ -39,6 +39,14 @@ void CurveSet::ShowDuring(const std::string& path, double from, double to) {
     Key(path, "active", to, false);
 }
 
+void CurveSet::Merge(const CurveSet& other) {
+    for (const auto& [path, properties] : other.m_Keys) {
+        for (const auto& [property, keys] : properties) {
+            m_Keys[path][property].insert(keys.begin(), keys.end());
+        }
+    }
+}
+
 Value CurveSet::Curves() const {
     Value curves = Value::Map();
     for (const auto& [path, properties] : m_Keys) {

@@ -34,6 +34,9 @@ public:
     /// Keys the object as active from `from` until `to`, and as inactive before.
     void ShowDuring(const std::string& path, double from, double to);
 
+    /// Adds the keys of another set.
+    void Merge(const CurveSet& other);
+
     [[nodiscard]] Value Curves() const;
     [[nodiscard]] Value Clip() const { return Value::Map({{"curves", Curves()}}); }
 

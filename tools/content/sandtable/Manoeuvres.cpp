@@ -15,6 +15,13 @@ constexpr int kKeysOnRoute = 24;
 /// The share of an arrow's shaft over which it fades in from its tail.
 constexpr float kTailFade = 0.35f;
 
+/// A line of defence is drawn this much narrower in views from nearer than `kCloseUntil` times its width, wholly so
+/// from `kCloseFrom` times it.
+constexpr float kCloseBreadth = 0.4f;
+constexpr float kCloseFrom = 55;
+constexpr float kCloseUntil = 75;
+constexpr std::string_view kCloseLine = "Close";
+
 /// A flag that only shifts this share of the view's distance needs no arrow.
 constexpr float kLeastArrow = 0.075f;
 
@@ -27,13 +34,28 @@ float Heading(glm::vec2 direction, float previous = 0) {
     return previous + std::remainder(glm::degrees(std::atan2(direction.x, direction.y)) - previous, 360.0f);
 }
 
-/// Calls `key(share of the time, share of the way)` for a journey that starts and stops gently.
+/// The share of the way that a journey which starts and stops gently has come at a share of its time.
+float Travelled(float time) {
+    return glm::mix(time, glm::smoothstep(0.0f, 1.0f, time), 0.7f);
+}
+
+/// Calls `key(share of the time, share of the way)` for such a journey.
 template <class Key>
 void Travel(Key key) {
     for (int step = 0; step <= kKeysOnRoute; ++step) {
         const float share = static_cast<float>(step) / kKeysOnRoute;
-        key(share, glm::mix(share, glm::smoothstep(0.0f, 1.0f, share), 0.7f));
+        key(share, Travelled(share));
     }
+}
+
+/// When in its beat a unit marches, as shares of the beat's time.
+constexpr double kMarchFrom = 0.26;
+constexpr double kMarchTo = 0.88;
+
+Route WayOf(const Beat& beat, const std::string& name, const std::vector<Waypoint>& way, const Map& map) {
+    Points points = map.Locate(way);
+    points.insert(points.begin(), beat.before.at(name));
+    return Route(points);
 }
 
 } // namespace
@@ -74,11 +96,25 @@ Value Manoeuvres::Ribbon(const Route& route, float share, float width, float fad
 void Manoeuvres::AddWorks() {
     for (const Stroke& line : m_Campaign.lines) {
         const Route route(m_Map.Locate(line.along));
-        const float width = 1.25f * line.width;
-        Value renderer = Ribbon(route, 1, width, 0, MaterialOf("Line", line.side));
-        const Value teeth = Value::List({std::round(route.Length() / width * 1.3f), 1, 0, 0});
-        renderer.Set("properties", Value::Map({{"_MainTex_ST", teeth}, {"_Reveal", 0}}));
-        AddMark(line.name).Set("components", Value::Map({{"MeshRenderer", renderer}}));
+        const auto drawn = [&](float width) {
+            Value renderer = Ribbon(route, 1, width, 0, MaterialOf("Line", line.side));
+            const Value teeth = Value::List({std::round(route.Length() / width * 1.3f), 1, 0, 0});
+            renderer.Set("properties", Value::Map({{"_MainTex_ST", teeth}, {"_Reveal", 0}}));
+            return Value::Map({{"MeshRenderer", renderer}});
+        };
+        // Seen close, a line as broad as it is drawn for distant views would swell into a toothed band: there a
+        // narrower copy takes its place.
+        const Value close = Value::Map({{"name", kCloseLine}, {"components", drawn(line.Breadth() * kCloseBreadth)}});
+        Value& mark = AddMark(line.name);
+        mark.Set("components", drawn(line.Breadth()));
+        mark.Set("children", Value::List({close}));
+        const std::string path = "Marks/" + line.name;
+        // A broader line gives way sooner.
+        for (const auto& [zoom, far] : {std::pair(kCloseFrom * line.width, 0), {kCloseUntil * line.width, 1}}) {
+            m_ByZoom.Key(path, "material._Color", zoom, Base::Format("#FFFFFF{0:X2}", 255 * far));
+            m_ByZoom.Key(path + "/" + std::string(kCloseLine), "material._Color", zoom,
+                         Base::Format("#FFFFFF{0:X2}", 255 * (1 - far)));
+        }
     }
     const Route span(m_Map.bridge);
     Value& bridge = AddMark(std::string(Campaign::kBridge));
@@ -95,8 +131,10 @@ void Manoeuvres::SwitchWork(const std::string& name, double time, bool shown) {
     const bool isBridge = name == Campaign::kBridge;
     const std::string extent = isBridge ? "scale.x" : "material._Reveal";
     const double end = time + (isBridge && shown ? 5 : 2);
-    m_Curves.Key(path, extent, time, shown ? 0 : 1);
-    m_Curves.Key(path, extent, end, shown ? 1 : 0, "inOut");
+    for (const std::string& part : isBridge ? Names{path} : Names{path, path + "/" + std::string(kCloseLine)}) {
+        m_Curves.Key(part, extent, time, shown ? 0 : 1);
+        m_Curves.Key(part, extent, end, shown ? 1 : 0, "inOut");
+    }
     m_Curves.Key(path, "active", time, !shown);
     m_Curves.Key(path, "active", shown ? time : end, shown);
 }
@@ -149,13 +187,11 @@ void Manoeuvres::MoveUnits(const Beat& beat) {
         delay += 0.03;
     }
     for (const auto& [name, way] : beat.march) {
-        Points points = m_Map.Locate(way);
-        points.insert(points.begin(), beat.before.at(name));
-        const Route route(points);
+        const Route route = WayOf(beat, name, way, m_Map);
         if (route.Length() > kLeastArrow * beat.view.z) {
             AddArrow(beat, route, m_Campaign.UnitNamed(name).side, 0.85f, {beat.At(0.18), beat.At(0.66)});
         }
-        const Span marching{beat.At(0.26), beat.At(0.88)};
+        const Span marching{beat.At(kMarchFrom), beat.At(kMarchTo)};
         Travel([&, path = "Units/" + name](float time, float share) {
             m_Curves.Key(path, "position", marching.At(time), Vector(m_Relief.Smoothed(route.At(share))));
         });
@@ -163,6 +199,15 @@ void Manoeuvres::MoveUnits(const Beat& beat) {
     for (const std::string& name : beat.exit) {
         fade(name, beat.end - kFade - 0.2, false);
     }
+}
+
+std::map<std::string, glm::vec2> Manoeuvres::UnitsAt(const Beat& beat, const Map& map, double share) {
+    std::map<std::string, glm::vec2> units = beat.before;
+    const auto time = static_cast<float>(std::clamp((share - kMarchFrom) / (kMarchTo - kMarchFrom), 0.0, 1.0));
+    for (const auto& [name, way] : beat.march) {
+        units[name] = WayOf(beat, name, way, map).At(Travelled(time));
+    }
+    return units;
 }
 
 void Manoeuvres::AddArrow(const Beat& beat, const Route& route, const std::string& side, float weight, Span growing) {

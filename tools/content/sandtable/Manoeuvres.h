@@ -18,6 +18,12 @@ public:
     /// The model and the clip.
     void Write(Job& job) const;
 
+    /// Where the units stand when `share` of the beat's time has passed, those that march on their way.
+    [[nodiscard]] static std::map<std::string, glm::vec2> UnitsAt(const Beat& beat, const Map& map, double share);
+
+    /// Curves for the board's animator that follow the view's distance.
+    [[nodiscard]] const CurveSet& ByZoom() const { return m_ByZoom; }
+
 private:
     /// Seconds on the timeline.
     struct Span {
@@ -47,6 +53,7 @@ private:
     std::vector<ModelNode> m_Ribbons;
     Value m_Marks = Value::List();
     CurveSet m_Curves;
+    CurveSet m_ByZoom;
 };
 
 } // namespace Content::SandTable

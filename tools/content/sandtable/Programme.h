@@ -10,7 +10,12 @@ inline constexpr double kLeadOut = 0.3;
 
 [[nodiscard]] std::string NarrationOf(std::size_t beat);
 
-/// The timeline: narration and captions, and for every point that a visitor can pick, its camera and its jumps.
-void WriteProgramme(Job& job, const Campaign& campaign);
+/// What each line of the narration names, in the order of the lines: for each, "say", and the lists "forces" (of the
+/// flags that may stand for each force), "places" and "works".
+inline constexpr std::string_view kNamedProof = "Proofs/SandTable/Named.json";
+
+/// The timeline: narration and captions, and for every point that a visitor can pick, its camera and its jumps. Each
+/// view shows what its beat names.
+void WriteProgramme(Job& job, const Map& map, const Campaign& campaign);
 
 } // namespace Content::SandTable

@@ -33,7 +33,7 @@ void WriteBoard(Job& job) {
     Signs signs(job, relief);
     const Value children = Value::List({Value::Map({{"name", "Land"}, {"children", land}}), manoeuvres.Marks(),
                                         signs.NamesOn(map), signs.FlagsOf(campaign.units)});
-    Value parameters = Value::List(signs.Parameters());
+    Value parameters = Value::List(signs.Parameters(manoeuvres.ByZoom()));
     parameters.Append(Value::Map({{"name", "night"}, {"curves", night.Curves()}}));
     const Value components = Value::Map({{"Animator", Value::Map({{"parameters", parameters}})}});
     WriteDocument(job, AssetName("Templates", "Board.template"),
@@ -66,9 +66,12 @@ void RegisterSandTableRecipes(RecipeBook& book) {
     book.MadeBy({"kit/", "sandtable/"});
     book.Add("sandtable/furniture", WriteFurniture);
     book.Add("sandtable/board", WriteBoard);
-    book.Add("sandtable/programme", [](Job& job) { WriteProgramme(job, Campaign::Load(job, Map::Load(job))); });
+    book.Add("sandtable/programme", [](Job& job) {
+        const Map map = Map::Load(job);
+        WriteProgramme(job, map, Campaign::Load(job, map));
+    });
 
-    book.MadeBy({"sandtable/Campaign", "sandtable/Programme", "sandtable/Recipes", "sound/"});
+    book.MadeBy({"sandtable/Campaign", "sandtable/Naming", "sandtable/Programme", "sandtable/Recipes", "sound/"});
     for (std::size_t i = 0; i < kNarrators; ++i) {
         book.Add(Base::Format("sandtable/narration{0}", i), [i](Job& job) { WriteNarration(job, i); });
     }

@@ -2,12 +2,14 @@
 
 #include "base/Error.h"
 #include "base/Format.h"
+#include "base/Text.h"
 #include "engine/scene/Math.h"
 #include "tools/content/sandtable/Signs.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace Content::SandTable {
 namespace {
@@ -31,9 +33,9 @@ constexpr float kNear = 5; // km
 // the panel shrinks with the width, and the camera sees more from top to bottom: an offset from the middle is
 // three quarters as large.
 constexpr float kBarAt16by9 = 0.119f;
-constexpr float kStripAt16by9 = 0.2f;
+constexpr float kStripAt16by9 = 0.185f;
 constexpr float kBarAt4by3 = 0.089f;
-constexpr float kStripAt4by3 = 0.15f;
+constexpr float kStripAt4by3 = 0.139f;
 constexpr float kMargin = 0.01f;
 
 // The date box in the screen's top left, and the top bar, as shares of the screen from its bottom left, at 16:9 and
@@ -85,7 +87,9 @@ bool Hidden(View view, float yaw, Sides sides = Sides::All) {
         }
         top = std::max({top, from.y, to.y});
     }
-    return top < kBarAt16by9 - kMargin && At4by3(top) < kBarAt4by3 - kMargin;
+    // The caption bar stands on the bottom bar, so lettering that peeps over the bar is under the captions: at 4:3,
+    // where this reckoning from 16:9 is the rougher, it keeps twice the margin.
+    return top < kBarAt16by9 - kMargin && At4by3(top) < kBarAt4by3 - 2 * kMargin;
 }
 
 /// Every line wholly on the screen and above the captions at every shape.
@@ -116,7 +120,7 @@ bool Clear(glm::vec2 low, glm::vec2 high) {
 }
 
 /// Every ringed place with its rings and its name in sight.
-bool Shows(View view, float yaw, const Points& ringed) {
+bool ShowsRinged(View view, float yaw, const Points& ringed) {
     const float radius = kRingRadius * (0.3f + 0.007f * view.z);
     return std::ranges::all_of(ringed, [&](glm::vec2 spot) {
         glm::vec2 low(2);
@@ -133,42 +137,128 @@ bool Shows(View view, float yaw, const Points& ringed) {
     });
 }
 
-/// The view moved north or south as little as makes `framed` true. Southwards the lettering rises into sight,
-/// northwards it sinks out of it.
+/// A sign this small is not read.
+constexpr float kLeastScale = 0.25f;
+
+/// Whether the box is in sight, whole and clear.
+bool ShowsBox(View view, float yaw, const Box& box) {
+    glm::vec2 low(2);
+    glm::vec2 high(-2);
+    if (box.reach != glm::vec2(0)) {
+        for (const glm::vec2 side : {glm::vec2(-1, 0), glm::vec2(1, 0), glm::vec2(0, -1), glm::vec2(0, 1)}) {
+            const glm::vec2 seen = Seen(view, yaw, box.spot + glm::vec3(box.reach.x * side.x, 0, box.reach.y * side.y));
+            low = glm::min(low, seen);
+            high = glm::max(high, seen);
+        }
+        return Clear(low, high);
+    }
+    const float scale = Signs::Scale(box.rank, view.z);
+    const glm::vec2 centre = Seen(view, yaw, box.spot);
+    if (scale < kLeastScale || centre.y < 0) {
+        return false;
+    }
+    // A sign faces the camera, so all of it lies as far away as its spot.
+    const Engine::Quat turn = Engine::FromEuler({kPitch, yaw, 0});
+    const glm::vec3 forward = turn * glm::vec3(0, 0, 1);
+    const glm::vec3 eye = glm::vec3(view.x, 0, view.y - 0.03f * view.z) - forward * view.z;
+    const float height = 2 * glm::dot(box.spot - eye, forward) * std::tan(glm::radians(kFieldOfView) / 2);
+    const glm::vec2 share = glm::vec2(1 / kKeptWidth, 1) * scale / Signs::kPixelsPerKilometre / height;
+    low = centre + glm::vec2(box.topLeft.x, -box.bottomRight.y) * share;
+    high = centre + glm::vec2(box.bottomRight.x, -box.topLeft.y) * share;
+    return Clear(low, high);
+}
+
+bool ShowsSight(View view, float yaw, const Sight& sight) {
+    return std::ranges::any_of(sight.choices, [&](const std::vector<Box>& boxes) {
+        return std::ranges::all_of(boxes, [&](const Box& box) { return ShowsBox(view, yaw, box); });
+    });
+}
+
+bool Shows(View view, float yaw, const Sights& sights) {
+    return ShowsRinged(view, yaw, sights.ringed) &&
+           std::ranges::all_of(sights.named, [&](const Sight& sight) { return ShowsSight(view, yaw, sight); });
+}
+
+/// The view moved as little as makes `framed` true. Southwards the lettering rises into sight, northwards it sinks
+/// out of it. With nothing named, only north or south; else, at each distance, north and south first and then aside,
+/// and from a little nearer or further off when no move near enough will do.
 template <typename Framed>
-View Nearest(View view, float yaw, const Framed& framed) {
-    constexpr float kStep = 0.25f; // km
-    for (float shift = 0; shift < view.z; shift += kStep) {
-        for (const float north : {shift, -shift}) {
-            const View moved(view.x, view.y + north, view.z);
-            if (framed(moved, yaw)) {
-                return moved;
+View Nearest(View view, float yaw, const Sights& sights, const Framed& framed) {
+    if (sights.named.empty()) {
+        constexpr float kStep = 0.25f; // km
+        for (float shift = 0; shift < view.z; shift += kStep) {
+            for (const float north : {shift, -shift}) {
+                const View moved(view.x, view.y + north, view.z);
+                if (framed(moved, yaw)) {
+                    return moved;
+                }
+            }
+        }
+    } else {
+        constexpr float kStep = 0.5f; // km
+        for (const float further : {1.0f, 0.9f, 1.1f, 0.8f, 1.2f, 1.3f}) {
+            const float distance = view.z * further;
+            const auto tried = [&](int east, int north) {
+                const View moved(view.x + kStep * static_cast<float>(east), view.y + kStep * static_cast<float>(north),
+                                 distance);
+                return framed(moved, yaw) ? std::optional(moved) : std::nullopt;
+            };
+            // A view that strays further than this from where it was meant to be is about something else.
+            const int most = static_cast<int>(0.2f * distance / kStep);
+            for (int ring = 0; ring <= most; ++ring) {
+                for (const int north : {ring, -ring}) {
+                    for (int east = 0; east <= ring; ++east) {
+                        for (const int side : {east, -east}) {
+                            if (const auto moved = tried(side, north)) {
+                                return *moved;
+                            }
+                        }
+                    }
+                }
+                for (int north = 0; north < ring; ++north) {
+                    for (const int side : {north, -north}) {
+                        for (const int east : {ring, -ring}) {
+                            if (const auto moved = tried(east, side)) {
+                                return *moved;
+                            }
+                        }
+                    }
+                }
             }
         }
     }
+    Names unseen;
+    for (const Sight& sight : sights.named) {
+        if (!ShowsSight(view, yaw, sight)) {
+            unseen.push_back(sight.what);
+        }
+    }
     throw Base::Error(
-        Base::Format("no view near ({0}, {1}, {2}) frames the rim's lettering and shows the places that it rings",
-                     view.x, view.y, view.z));
+        Base::Format("no view near ({0}, {1}, {2}) frames the rim's lettering and shows the places that it rings{3}",
+                     view.x, view.y, view.z, unseen.empty() ? "" : " and " + Base::Text::Join(unseen, ", ")));
 }
 
 } // namespace
 
-// A view that rings places may have to come close to them, where lettering far to the side swings up and down as the
-// camera turns; only the lettering that a screen could show keeps such a view from hiding it.
-RimFraming FrameRim(View view, float yaw, const Points& ringed) {
-    const Sides sides = ringed.empty() ? Sides::All : Sides::InSight;
-    const View moved = Nearest(view, yaw, [&](View near, float turn) {
-        return (Whole(near, turn) || Hidden(near, turn, sides)) && Shows(near, turn, ringed);
+// A view that rings or names places may have to come close to them, where lettering far to the side swings up and down
+// as the camera turns; only the lettering that a screen could show keeps such a view from hiding it.
+RimFraming FrameRim(View view, float yaw, const Sights& sights) {
+    const Sides sides = sights.Empty() ? Sides::All : Sides::InSight;
+    const View moved = Nearest(view, yaw, sights, [&](View near, float turn) {
+        return (Whole(near, turn) || Hidden(near, turn, sides)) && Shows(near, turn, sights);
     });
     return Whole(moved, yaw) ? RimFraming::Whole : RimFraming::Hidden;
 }
 
-View KeepRimLettering(View view, float yaw, RimFraming framing, const Points& ringed) {
-    const Sides sides = ringed.empty() ? Sides::All : Sides::InSight;
-    return Nearest(view, yaw, [&](View near, float turn) {
-        return (framing == RimFraming::Whole ? Whole(near, turn) : Hidden(near, turn, sides)) &&
-               Shows(near, turn, ringed);
-    });
+bool Frames(View view, float yaw, RimFraming framing, const Sights& sights) {
+    const Sides sides = sights.Empty() ? Sides::All : Sides::InSight;
+    return (framing == RimFraming::Whole ? Whole(view, yaw) : Hidden(view, yaw, sides)) && Shows(view, yaw, sights);
+}
+
+View KeepRimLettering(View view, float yaw, RimFraming framing, const Sights& sights,
+                      const std::function<bool(View)>& also) {
+    return Nearest(view, yaw, sights,
+                   [&](View near, float turn) { return Frames(near, turn, framing, sights) && (!also || also(near)); });
 }
 
 } // namespace Content::SandTable

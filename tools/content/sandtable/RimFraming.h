@@ -1,6 +1,8 @@
 #pragma once
 
-#include "tools/content/sandtable/Campaign.h"
+#include "tools/content/sandtable/Sights.h"
+
+#include <functional>
 
 namespace Content::SandTable {
 
@@ -9,12 +11,17 @@ namespace Content::SandTable {
 /// 16:9, wider, and down to 4:3.
 enum class RimFraming { Whole, Hidden };
 
-/// The framing that the view reaches by the least move north or south that also shows the places that a beat rings,
-/// their spots in `ringed`: each with its rings and its name clear of the bars, the captions and the date at every
-/// shape. `yaw` is the camera's turn in degrees. Throws, naming the view, when no such move does.
-[[nodiscard]] RimFraming FrameRim(View view, float yaw, const Points& ringed);
+/// The framing that the view reaches by the least move that also shows `sights`: north or south if that will do,
+/// else aside too, and else from a little nearer or further off. `yaw` is the camera's turn in degrees. Throws, naming
+/// the view and what it cannot show, when no such move does.
+[[nodiscard]] RimFraming FrameRim(View view, float yaw, const Sights& sights);
 
-/// The view moved north or south as little as gives it that framing and shows `ringed`. Throws when none does.
-[[nodiscard]] View KeepRimLettering(View view, float yaw, RimFraming framing, const Points& ringed);
+/// Whether the view has that framing and shows `sights`.
+[[nodiscard]] bool Frames(View view, float yaw, RimFraming framing, const Sights& sights);
+
+/// The view moved as little as gives it that framing and shows `sights`, and of which `also` holds if it is given.
+/// Throws when none does.
+[[nodiscard]] View KeepRimLettering(View view, float yaw, RimFraming framing, const Sights& sights,
+                                    const std::function<bool(View)>& also = {});
 
 } // namespace Content::SandTable

@@ -8,8 +8,6 @@
 namespace Content::SandTable {
 namespace {
 
-/// A screen 1080 high shows 50 km from a distance of 100, where a sign has scale 1.
-constexpr float kPixelsPerKilometre = 1080 / 50.0f;
 constexpr float kOversampling = 2;
 constexpr int kNameOrder = 40;
 constexpr int kFlagOrder = 50;
@@ -39,7 +37,27 @@ std::string Brushed(const std::string& text, glm::vec2 centre, float size, std::
            Lettering(text, centre, size, Base::Format(pass, ink, 0.7f));
 }
 
+/// A sign's scale by the view's distance, between which it is drawn in proportion.
+Points SizesOf(Signs::Rank rank) {
+    return rank == Signs::Rank::Major ? Points{{0, 0}, {30, 0.39f}, {100, 1.14f}, {200, 1.95f}, {400, 3}}
+                                      : Points{{0, 0}, {30, 0.39f}, {100, 1.14f}, {151, 1.55f}, {160, 0}};
+}
+
 } // namespace
+
+Signs::Rank Signs::RankOf(const Place& place) {
+    return place.kind == "village" || place.kind == "pass" ? Rank::Minor : Rank::Major;
+}
+
+float Signs::Scale(Rank rank, float distance) {
+    const Points sizes = SizesOf(rank);
+    for (std::size_t i = 1; i < sizes.size(); ++i) {
+        if (distance <= sizes[i].x) {
+            return glm::mix(sizes[i - 1].y, sizes[i].y, (distance - sizes[i - 1].x) / (sizes[i].x - sizes[i - 1].x));
+        }
+    }
+    return sizes.back().y;
+}
 
 Signs::Drawing Signs::DrawPlace(const Place& place) {
     const bool small = place.kind == "village" || place.kind == "pass";
@@ -89,9 +107,7 @@ Value Signs::Sign(const std::string& parent, const std::string& name, const Draw
     m_Job.Write(picture, EncodePng(DrawSvg(svg, legend.parent_path() / "Sign.svg")));
 
     const std::string path = parent + "/" + name;
-    const Points sizes = rank == Rank::Major ? Points{{0, 0}, {30, 0.39f}, {100, 1.14f}, {200, 1.95f}, {400, 3}}
-                                             : Points{{0, 0}, {30, 0.39f}, {100, 1.14f}, {151, 1.55f}, {160, 0}};
-    for (const glm::vec2 size : sizes) {
+    for (const glm::vec2 size : SizesOf(rank)) {
         m_Zoom.Key(path, "scale", size.x, Number(size.y));
     }
     for (const float yaw : {-90.0f, 90.0f}) {
@@ -117,8 +133,7 @@ Value Signs::NamesOn(const Map& map) {
         names.Append(Sign("Names", name, drawing, rank, kNameOrder)).Set("position", Vector(m_Relief.Ground(at)));
     };
     for (const Place& place : map.places) {
-        add(place.name, place.at, DrawPlace(place),
-            place.kind == "village" || place.kind == "pass" ? Rank::Minor : Rank::Major);
+        add(place.name, place.at, DrawPlace(place), RankOf(place));
     }
     for (const River& river : map.rivers) {
         for (std::size_t i = 0; i < river.labels.size(); ++i) {
@@ -146,8 +161,10 @@ Value Signs::FlagsOf(const std::vector<Unit>& units) {
     return Value::Map({{"name", "Units"}, {"children", flags}});
 }
 
-std::vector<Value> Signs::Parameters() const {
-    return {Value::Map({{"name", "zoom"}, {"value", 200}, {"curves", m_Zoom.Curves()}}),
+std::vector<Value> Signs::Parameters(const CurveSet& byZoom) const {
+    CurveSet zoom = m_Zoom;
+    zoom.Merge(byZoom);
+    return {Value::Map({{"name", "zoom"}, {"value", 200}, {"curves", zoom.Curves()}}),
             Value::Map({{"name", "yaw"}, {"curves", m_Yaw.Curves()}})};
 }
 

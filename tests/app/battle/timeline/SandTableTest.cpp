@@ -22,6 +22,8 @@
 #include "tests/engine/support/EngineTest.h"
 #include "tests/support/Folders.h"
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <map>
 
@@ -405,12 +407,14 @@ TEST_F(SandTableTest, NamesAndFlagsStandClearOfTheCaptionsAndEachRingedPlaceIsIn
         for (const char* bar : {"Panel/TopBar", "Panel/BottomBar"}) {
             over.bars.push_back(screen.Require(bar).Require<Engine::UI::RectTransform>()->ScreenRect());
         }
-        // Below the captions lies only a sliver of the table before the bar, too thin to read a name in.
         over.all.emplace_back("the bottom bar", over.bars.back());
         for (const auto& [caption, name] :
              {std::pair("Captions/Subtitle", "the captions"), {"Captions/Date", "the date"}}) {
             over.all.emplace_back(name, scene->Require(caption).Require<Engine::UI::RectTransform>()->ScreenRect());
         }
+        // The caption bar stands on the bottom bar: no sliver of the table shows between them.
+        EXPECT_LE(over.all[1].second.y, over.bars.back().Max().y + 0.5F)
+            << over.shape.name << ": the table shows below the captions";
     });
 
     Engine::SceneObject& board = scene->Require("Main/mod_shapan/Board");
@@ -474,10 +478,48 @@ TEST_F(SandTableTest, NamesAndFlagsStandClearOfTheCaptionsAndEachRingedPlaceIsIn
         }
         ringed.push_back(place);
     }
+    // What each line of the narration names, as the content tool read it: the flags that may stand for each force
+    // that it names, of which one will do, the places, and the lines of defence and the bridge.
+    struct Named {
+        std::vector<std::vector<const Sign*>> forces;
+        std::vector<const Sign*> places;
+        std::vector<const Engine::SceneObject*> works;
+    };
+    std::vector<Named> named;
+    const auto signNamed = [](std::vector<Sign>& signs, const std::string& name) {
+        const auto sign = std::ranges::find(signs, name, &Sign::name);
+        EXPECT_NE(sign, signs.end()) << name;
+        return sign != signs.end() ? &*sign : nullptr;
+    };
+    for (const auto& line : nlohmann::json::parse(
+             Base::File::ReadAll((Testing::SourceFolder() / "build/content/Proofs/SandTable/Named.json").string()))) {
+        Named& what = named.emplace_back();
+        for (const auto& force : line["forces"]) {
+            auto& choices = what.forces.emplace_back();
+            for (const auto& flag : force) {
+                choices.push_back(signNamed(flags, flag.get<std::string>()));
+            }
+        }
+        for (const auto& place : line["places"]) {
+            what.places.push_back(signNamed(names, place.get<std::string>()));
+        }
+        for (const auto& work : line["works"]) {
+            what.works.push_back(&board.Require("Marks/" + work.get<std::string>()));
+        }
+    }
+    // A line of defence is a ribbon of two rows of points, drawn broad for distant views and narrow for close ones.
+    std::vector<Engine::MeshRenderer*> ribbons;
+    for (const Engine::SceneObject* mark : board.Require("Marks").Children()) {
+        if (const Engine::SceneObject* close = mark->Find("Close")) {
+            ribbons.push_back(mark->Require<Engine::MeshRenderer>());
+            ribbons.push_back(close->Require<Engine::MeshRenderer>());
+        }
+    }
     ASSERT_GT(names.size(), 20U);
     ASSERT_GT(flags.size(), 10U);
     ASSERT_GT(heads.size(), 20U);
     ASSERT_GT(ringed.size(), 5U);
+    ASSERT_GT(ribbons.size(), 8U);
     const auto* camera = scene->Require<Engine::Camera>("Main/MainCamera");
 
     const auto& main = dynamic_cast<const Engine::GroupTrack&>(*director->GetTimeline()->RootTracks().back());
@@ -490,6 +532,8 @@ TEST_F(SandTableTest, NamesAndFlagsStandClearOfTheCaptionsAndEachRingedPlaceIsIn
     std::size_t flagsStanding = 0;
     std::size_t flagsSeen = 0;
     std::size_t ringsSeen = 0;
+    std::size_t namedSeen = 0;
+    std::size_t ribbonsSeen = 0;
     std::map<std::string, std::string> faults; // each with the point and time where it was first seen
     // Called at every step, held or not, so that what stands still can be told from what moves.
     const auto look = [&](const Covers& over, const std::string& point, double time) {
@@ -516,6 +560,7 @@ TEST_F(SandTableTest, NamesAndFlagsStandClearOfTheCaptionsAndEachRingedPlaceIsIn
             return;
         }
         const auto beat = view - views.begin() + 1;
+        ASSERT_LE(beat, std::ssize(named)) << "the proof names what fewer lines name";
         flagsStanding += standingFlags.size();
         std::vector<std::pair<std::string, Engine::Rect>> above = over.all;
         for (const Sign* flag : standingFlags) {
@@ -542,18 +587,6 @@ TEST_F(SandTableTest, NamesAndFlagsStandClearOfTheCaptionsAndEachRingedPlaceIsIn
                        return hidden.width >= onScreen.width && hidden.height >= onScreen.height;
                    });
         };
-        for (Sign& flag : flags) {
-            const Engine::Rect seen = flag.Seen(*camera, flag.whole);
-            if (!inSight(flag, seen)) {
-                continue;
-            }
-            ++flagsSeen;
-            for (const auto& [what, cover] : over.all) {
-                if (!seen.Intersection(cover).IsEmpty()) {
-                    fault(Base::Format("the flag {0} shows under {1}", flag.name, what));
-                }
-            }
-        }
         // The bars, the captions, the date and the screen's edges.
         std::vector<std::pair<std::string, Engine::Rect>> frame = over.all;
         frame.emplace_back("the top bar", over.bars.front());
@@ -568,6 +601,16 @@ TEST_F(SandTableTest, NamesAndFlagsStandClearOfTheCaptionsAndEachRingedPlaceIsIn
             }
             return {};
         };
+        for (Sign& flag : flags) {
+            const Engine::Rect seen = flag.Seen(*camera, flag.whole);
+            if (!inSight(flag, seen)) {
+                continue;
+            }
+            ++flagsSeen;
+            if (const std::string cut = clear(seen); !cut.empty()) {
+                fault(Base::Format("the flag {0} shows under {1}", flag.name, cut));
+            }
+        }
         for (const Ringed& place : ringed) {
             if (!place.mark->IsActive()) {
                 continue;
@@ -595,10 +638,95 @@ TEST_F(SandTableTest, NamesAndFlagsStandClearOfTheCaptionsAndEachRingedPlaceIsIn
                 continue;
             }
             ++namesSeen;
+            if (const std::string cut = clear(seen); !cut.empty()) {
+                fault(Base::Format("{0} lies under {1}", name.name, cut));
+            }
             for (const auto& [what, cover] : above) {
                 if (!seen.Intersection(cover).IsEmpty()) {
                     fault(Base::Format("{0} lies under {1}", name.name, what));
                 }
+            }
+        }
+
+        // All that the beat's narration names stands in sight, whole and clear: a force by any one of its flags, once
+        // the flag has come in and until it goes; a place with its name; a line or the bridge while it stands.
+        const Named& said = named.at(beat - 1);
+        for (const auto& choices : said.forces) {
+            std::vector<const Sign*> standing;
+            std::ranges::copy_if(choices, std::back_inserter(standing), [](const Sign* flag) {
+                return flag != nullptr && flag->holder->IsActive() && flag->face->GetColor().a > 0.99F;
+            });
+            if (standing.empty()) {
+                continue;
+            }
+            ++namedSeen;
+            std::string cut;
+            const bool seen = std::ranges::any_of(standing, [&](const Sign* flag) {
+                cut = clear(flag->Seen(*camera, flag->whole));
+                if (cut.empty() && Shown(*flag->face) < 0.5F) {
+                    cut = "what it fades out for";
+                }
+                return cut.empty();
+            });
+            if (!seen) {
+                fault(Base::Format("it names {0}, whose flag lies under {1}", standing.front()->name, cut));
+            }
+        }
+        for (const Sign* place : said.places) {
+            ++namedSeen;
+            if (place == nullptr) {
+                continue;
+            }
+            if (!place->holder->IsActive() || place->holder->LocalScale().x < 0.1F || Shown(*place->face) < 0.5F) {
+                fault(Base::Format("it names {0}, whose name is not shown", place->name));
+            } else if (const std::string cut = clear(place->Seen(*camera, place->whole)); !cut.empty()) {
+                fault(Base::Format("it names {0}, whose name lies under {1}", place->name, cut));
+            }
+        }
+        for (const Engine::SceneObject* work : said.works) {
+            if (!work->IsActive()) {
+                continue;
+            }
+            ++namedSeen;
+            // A line along its points, the bridge by the box round it.
+            const Engine::Mesh& mesh = *work->Require<Engine::MeshRenderer>()->SharedMesh();
+            std::vector<Engine::Rect> parts;
+            if (work->Find("Close") != nullptr) {
+                for (const Engine::Vec3 vertex : mesh.Positions()) {
+                    parts.push_back(OnScreen(*camera, *work, vertex, vertex + Engine::Vec3(0.01F)));
+                }
+            } else {
+                parts.push_back(OnScreen(*camera, *work, mesh.LocalBounds().min, mesh.LocalBounds().max));
+            }
+            for (const Engine::Rect& part : parts) {
+                if (const std::string cut = clear(part); !cut.empty()) {
+                    fault(Base::Format("it names {0}, which lies under {1}", work->Name(), cut));
+                    break;
+                }
+            }
+        }
+
+        // A line of defence seen close is still a line: where it shows, no broader than a sixteenth of the screen.
+        for (Engine::MeshRenderer* ribbon : ribbons) {
+            if (!ribbon->Owner().IsActive() || ribbon->SharedMaterials().front()->GetColor("_Color").a < 0.5F) {
+                continue;
+            }
+            const std::span<const Engine::Vec3> points = ribbon->SharedMesh()->Positions();
+            const std::size_t across = points.size() / 2;
+            float broadest = 0;
+            for (std::size_t i = 0; i < across; ++i) {
+                const Engine::Vec3 a = camera->WorldToScreen(ribbon->Owner().ToWorld(points[i]));
+                const Engine::Vec3 b = camera->WorldToScreen(ribbon->Owner().ToWorld(points[i + across]));
+                if (a.z > camera->Near() && b.z > camera->Near() && whole.Contains(Engine::Vec2(a))) {
+                    broadest = std::max(broadest, glm::distance(Engine::Vec2(a), Engine::Vec2(b)));
+                }
+            }
+            ++ribbonsSeen;
+            if (broadest > 720.0F / 16) {
+                fault(Base::Format("the line {0} is drawn {1} pixels broad",
+                                   ribbon->Owner().Name() == "Close" ? ribbon->Owner().Parent()->Name()
+                                                                     : ribbon->Owner().Name(),
+                                   std::lround(broadest)));
             }
         }
     };
@@ -622,6 +750,8 @@ TEST_F(SandTableTest, NamesAndFlagsStandClearOfTheCaptionsAndEachRingedPlaceIsIn
     EXPECT_GT(flagsStanding, 0U) << "no flag was seen standing";
     EXPECT_GT(flagsSeen, 0U);
     EXPECT_GT(ringsSeen, 0U) << "no ring was seen";
+    EXPECT_GT(namedSeen, 0U) << "nothing that the narration names was seen";
+    EXPECT_GT(ribbonsSeen, 0U) << "no line of defence was seen";
     int shown = 0;
     for (const auto& [fault, where] : faults) {
         if (++shown <= 60) {
@@ -632,11 +762,11 @@ TEST_F(SandTableTest, NamesAndFlagsStandClearOfTheCaptionsAndEachRingedPlaceIsIn
 }
 
 // The date box and the caption bar are read over the table, so nothing on it may show through them: in the middle of
-// every beat's view, at each shape, the pixels inside the date box and the solid body of the caption bar are the same
-// with the names, flags, lines, arrows and rings as without them. Where the bar's ink thins out at its ends the table
-// is meant to show.
+// every beat's view, and half way through each change of the date, at each shape, the pixels inside the date box and
+// the solid body of the caption bar are the same with the table as without it. Where the bar's ink thins out at its
+// ends the table is meant to show.
 TEST_F(SandTableTest, NothingOnTheTableShowsThroughTheDateOrTheCaptionBar) {
-    Engine::SceneObject& board = scene->Require("Main/mod_shapan/Board");
+    Engine::SceneObject& table = scene->Require("Main/mod_shapan");
     const auto& main = dynamic_cast<const Engine::GroupTrack&>(*director->GetTimeline()->RootTracks().back());
     std::vector<double> middles;
     for (const Engine::TimelineClip& beat : main.Children().back()->Clips()) {
@@ -664,11 +794,23 @@ TEST_F(SandTableTest, NothingOnTheTableShowsThroughTheDateOrTheCaptionBar) {
         Engine::Screen::SetSize(width, 720);
         manager->MoveToTimePoint(0, {}, 0);
         manager->PlayTimeline();
-        for (const double middle : middles) {
-            while (director->State() == Engine::PlayState::Playing && director->Time() < middle) {
+        // Each date but the first comes in where the one before goes, fading out in 0.3 s and in in 0.4 s: it is
+        // looked at too in the step after its day changes.
+        std::vector<Engine::UI::Text*> day = scene->Require("Captions/Date").FindAllInChildren<Engine::UI::Text>();
+        ASSERT_FALSE(day.empty());
+        std::string shown;
+        std::size_t changes = 0;
+        for (std::size_t next = 0; next < middles.size();) {
+            const double middle = middles[next];
+            bool changed = false;
+            while (director->State() == Engine::PlayState::Playing && director->Time() < middle && !changed) {
                 runtime->Step(0.25F, Engine::Drawing::Skipped);
+                changed = !shown.empty() && day.front()->GetText() != shown;
+                shown = day.front()->GetText();
             }
             ASSERT_EQ(director->State(), Engine::PlayState::Playing) << "it ends before " << middle << " s";
+            changes += changed ? 1 : 0;
+            next += changed ? 0 : 1;
             const auto rect = [&](const char* path) {
                 return scene->Require(path).Require<Engine::UI::RectTransform>()->ScreenRect();
             };
@@ -681,13 +823,9 @@ TEST_F(SandTableTest, NothingOnTheTableShowsThroughTheDateOrTheCaptionBar) {
                   {caption.x + from * caption.width + 1, caption.y + 1, (to - from) * caption.width - 2,
                    caption.height - 2}}}};
             const Engine::Bitmap with = Engine::Use<Engine::Graphics>().CaptureScreen();
-            for (const char* signs : {"Names", "Units", "Marks"}) {
-                board.Require(signs).SetActive(false);
-            }
+            table.SetActive(false);
             const Engine::Bitmap without = Engine::Use<Engine::Graphics>().CaptureScreen();
-            for (const char* signs : {"Names", "Units", "Marks"}) {
-                board.Require(signs).SetActive(true);
-            }
+            table.SetActive(true);
             for (const auto& [name, cover] : covers) {
                 int differ = 0;
                 Engine::Vec2 first(0);
@@ -707,6 +845,7 @@ TEST_F(SandTableTest, NothingOnTheTableShowsThroughTheDateOrTheCaptionBar) {
                                      << ") from the bottom left";
             }
         }
+        EXPECT_GT(changes, 5U) << "the date was seen changing too seldom";
     }
     EXPECT_GT(compared, 0U);
 }
