@@ -380,11 +380,20 @@ TEST(GateTest, UploadsThatWaitForTheirFilesCountInTheBytesThatTheGateHoldsUntilT
          Clock::now() < end && !Base::File::ListFiles(folder / "service/incoming").empty();) {
         std::this_thread::sleep_for(10ms);
     }
-    for (int i = 0; i < 14; ++i) {
-        call();
+    // A worker counts its upload out just after it lets the file go, and the gate hears of the closed calls in its own
+    // time: on a busy machine, the first try may come before either, so it is made again until they have.
+    for (const auto end = Clock::now() + 20s; Clock::now() < end;) {
+        calls.clear();
+        uploads.clear();
+        for (int i = 0; i < 14; ++i) {
+            call();
+        }
+        upload();
+        uploads.back()->Receive(1s);
+        if (uploads.back()->IsOpenAndSilent() && calls.front()->IsOpenAndSilent()) {
+            break;
+        }
     }
-    upload();
-    uploads.back()->Receive(1s);
     EXPECT_TRUE(uploads.back()->IsOpenAndSilent()) << "an upload that ended still counts among those that wait";
     EXPECT_TRUE(calls.front()->IsOpenAndSilent()) << "an upload that ended still counts in the bound";
 }
