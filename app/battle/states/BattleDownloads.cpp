@@ -19,6 +19,7 @@ void BattleDownloads::Start(XJBattleProcedure& procedure) {
     procedure.CloseResUpdateHelper();
     ExperienceResources::StoreHeldDownloads();
     m_HasDownloadRes = false;
+    m_IsDiskFull = false;
     for (int battle = 0; battle < XJBattleProcedure::kBattleCount; ++battle) {
         const auto* group = GameFacade::Resource()->GetResourceGroup(XJBattleProcedure::GroupOfBattle(battle));
         m_Status[battle] = group == nullptr ? Error : group->Progress() < 1 ? Todo : Done;
@@ -41,6 +42,9 @@ void BattleDownloads::OnGroupEnded(const std::string& groupName, bool success) {
             m_Status[battle] = success ? Done : Error;
             GroupEnded.Raise();
         }
+        if (m_Status[battle] == Todo && m_IsDiskFull) {
+            m_Status[battle] = Error;
+        }
         if (m_Status[battle] == Error) {
             Changed.Raise(battle, 0, "下载失败");
         } else if (m_Status[battle] == Done) {
@@ -60,8 +64,13 @@ void BattleDownloads::Download(int battle, AsyncUpdateResHelper& updater) {
     updater.ResUpdateChanged.Add(this, [this, battle](const auto&, const std::string& sizes, float progress) {
         Changed.Raise(battle, progress, Base::Format("正在下载 {1:P0}\n{0}", sizes, progress));
     });
-    updater.ResUpdateComplete.Add(this, &BattleDownloads::OnGroupEnded);
-    updater.AllResDownloadComplete.Add(this, &BattleDownloads::OnGroupEnded);
+    // The cause is read before OnGroupEnded closes the updater.
+    const auto ended = [this, &updater](const std::string& groupName, bool success) {
+        m_IsDiskFull |= !success && updater.FoundDiskFull();
+        OnGroupEnded(groupName, success);
+    };
+    updater.ResUpdateComplete.Add(this, ended);
+    updater.AllResDownloadComplete.Add(this, ended);
     updater.ResDownloadFinally.Add(this, [this](IABDownload&) { m_HasDownloadRes = true; });
     updater.StartUpdateResources(XJBattleProcedure::GroupOfBattle(battle));
 }

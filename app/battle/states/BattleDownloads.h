@@ -27,6 +27,8 @@ private:
     Base::Ref<XJBattleProcedure> m_Procedure; ///< Owns the updater. Null unless downloading has started.
     std::array<DownloadTaskStatus, XJBattleProcedure::kBattleCount> m_Status{};
     bool m_HasDownloadRes = false;
+    /// A group failed because the disk was full: the others are not started, as they would only fill it again.
+    bool m_IsDiskFull = false;
 };
 
 } // namespace GM

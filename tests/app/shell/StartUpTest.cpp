@@ -10,6 +10,7 @@
 #include "tests/app/shell/ShellTest.h"
 
 #include <regex>
+#include <set>
 
 namespace GM {
 namespace {
@@ -287,6 +288,27 @@ TEST_F(StartUpTest, AWriteThatFindsTheDiskFullStopsTheUpdateWithWordOfItAndNoRes
     full.reset();
     Play(std::string(kSizeAnswer) + "wait-text 是否允许后台自动更新\ninclude steps/allow-download.drive\n" +
          "wait-log 'Base' 资源组更新完成");
+}
+
+TEST_F(StartUpTest, AFullDiskInAnExperiencesOwnUpdateIsNamedOnItsLoadingLineAndNotTriedAgain) {
+    app.visitor.AllowError("资源更新失败");
+    app.visitor.AllowError("资源组更新部分有错误");
+    const auto isDrumFile = [](std::string_view path) { return path.find("/Drum") != std::string_view::npos; };
+    Play("click-web #tonggu\ninclude steps/allow-download.drive\ninclude steps/preload.drive");
+    std::ignore = TakeFetchedFiles();
+    Testing::LogRecorder heard;
+    const Base::File::FaultInjector full(
+        [&](Base::File::Operation operation, const std::string& path) {
+            return operation == Base::File::Operation::Write && isDrumFile(path) && path.ends_with(".download");
+        },
+        std::errc::no_space_on_device);
+    Play("wait-text 更新铜鼓互动资源失败: 存储空间不足, 请清理存储空间后重试。\nstep 10\n"
+         "wait-text 更新铜鼓互动资源失败: 存储空间不足");
+    // The group stopped at its first full write: no file was asked for twice, and nothing restarted.
+    const std::vector<std::string> fetched = TakeFetchedFiles();
+    EXPECT_THAT(fetched, Contains(testing::Truly(isDrumFile)));
+    EXPECT_EQ(std::set<std::string>(fetched.begin(), fetched.end()).size(), fetched.size());
+    EXPECT_THAT(heard.TakeLines(), testing::Not(Contains(HasSubstr("Shutdown->Restart"))));
 }
 
 TEST_F(StartUpTest, ShowsAServedPageButNoLocalFileThatTheServiceNames) {

@@ -3,6 +3,7 @@
 #include "app/shell/services/update/DownloadProgress.h"
 #include "app/shell/services/update/UpdateLengthData.h"
 #include "app/shell/services/update/UpdateResHelper.h"
+#include "base/File.h"
 #include "base/Format.h"
 #include "base/Text.h"
 #include "framework/host/EventComp.h"
@@ -153,6 +154,46 @@ TEST_F(UpdateHelperTest, OneFileThatFailsForGoodFailsTheBackgroundUpdate) {
         }
     }
     EXPECT_EQ(failures, 4) << "the first try and three retries";
+}
+
+TEST_F(UpdateHelperTest, EitherHelperSaysWhenItsUpdateFailedForAFullDiskAndOnlyThen) {
+    app.visitor.AllowError("资源更新失败");
+    app.visitor.AllowError("资源组更新部分有错误");
+    for (const bool isBackground : {false, true}) {
+        SCOPED_TRACE(isBackground);
+        std::unique_ptr<BaseUpdateResHelper> helper;
+        if (isBackground) {
+            helper = std::make_unique<AsyncUpdateResHelper>();
+        } else {
+            helper = std::make_unique<UpdateResHelper>();
+        }
+        // What the owner could read as the group's failure was reported.
+        std::vector<bool> diskFullAtFailure;
+        helper->ResUpdateComplete.Add([&](const std::string&, bool success) {
+            if (!success) {
+                diskFullAtFailure.push_back(helper->FoundDiskFull());
+            }
+        });
+        helper->ResDownloadFinally.Add([](IABDownload& agent) { agent.InvokeCompleteCallback(); });
+        const auto failed = [&] { return diskFullAtFailure.size(); };
+
+        {
+            const Base::File::FaultInjector full(
+                [](Base::File::Operation operation, const std::string& path) {
+                    return operation == Base::File::Operation::Write && path.ends_with("/Tables.dat.download");
+                },
+                std::errc::no_space_on_device);
+            helper->StartUpdateResources("Base");
+            app.visitor.WaitUntil("the update to fail", [&] { return failed() == 1; });
+        }
+        // Another cause, with the same helper: what it found before is not carried over.
+        app.server.Fail("/Tables.", Service::Fault::ErrorPage);
+        helper->StartUpdateResources("Base");
+        app.visitor.WaitUntil("the update to fail again", [&] { return failed() == 2; });
+        app.server.ClearFaults();
+        EXPECT_THAT(diskFullAtFailure, testing::ElementsAre(true, false));
+        helper->Shutdown();
+    }
 }
 
 TEST(DownloadProgressTest, NothingReadsAsDoneBeforeTheLastByte) {

@@ -2,6 +2,7 @@
 
 #include "app/shell/procedures/experience/ExperienceResources.h"
 #include "app/shell/services/GMUtility.h"
+#include "app/shell/services/update/LackOfRoom.h"
 
 namespace GM {
 
@@ -14,7 +15,11 @@ void ExperienceLoader::OnGroupUpdated(const std::string& /*groupName*/, bool suc
     using enum ExperienceResources::Readiness;
     const auto readiness = success ? ExperienceResources::Check(m_Plan.groupNames, m_Plan.logName) : Unknown;
     if (readiness == Unknown) {
-        m_Plan.showStatus(Base::Format("更新{0}资源失败", m_Plan.resourceName));
+        m_Plan.showStatus(m_Updater && m_Updater->FoundDiskFull()
+                              ? Base::Format("更新{0}资源失败: {1}, {2}", m_Plan.resourceName, kLackOfRoom, kMakeRoom)
+                              : Base::Format("更新{0}资源失败", m_Plan.resourceName));
+        // Files of the group that were still on their way would go on reporting progress over that line.
+        ExperienceResources::Dismiss(m_Updater);
     } else if (readiness == Incomplete) {
         UpdateGroup(*ExperienceResources::FirstIncompleteGroup(m_Plan.groupNames));
     } else {

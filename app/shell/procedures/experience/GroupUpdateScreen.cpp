@@ -5,6 +5,7 @@
 #include "app/shell/services/update/BaseUpdateResHelper.h"
 #include "app/shell/services/update/DownloadProgress.h"
 #include "app/shell/services/update/IABDownload.h"
+#include "app/shell/services/update/LackOfRoom.h"
 #include "app/ui/panels/LoadingPanels.h"
 #include "app/ui/panels/UIExtension.h"
 #include "base/Text.h"
@@ -27,6 +28,7 @@ void GroupUpdateScreen::Open(std::vector<std::string> groupNames, const Base::De
     m_Ended = ended;
     m_UpdateLengthData.Clear();
     m_Range = 0;
+    m_IsDiskFull = false;
     list_ResNames.clear();
     m_Panels.Expect(UIExtension::OpenUIPanel<LoadingPanelH>(this), m_Panel, {this, &GroupUpdateScreen::OnPanelOpened});
 }
@@ -34,6 +36,9 @@ void GroupUpdateScreen::Open(std::vector<std::string> groupNames, const Base::De
 void GroupUpdateScreen::Close(bool isShutdown) {
     if (const auto events = GameFacade::Event()) {
         events->UnRegisterAll(this);
+    }
+    if (const auto resources = GameFacade::Resource()) {
+        resources->Manager().ResourceUpdateFailure.RemoveAll(this);
     }
     if (std::exchange(m_IsUpdating, false)) {
         StopRunningGroupUpdate();
@@ -104,6 +109,12 @@ void GroupUpdateScreen::Listen() {
                              RefreshProgress();
                          }
                      });
+    // Heard from the manager itself: the bus brings a failure only after the group's callback, which must know why.
+    ZellFramework::IResourceManager& manager = GameFacade::Resource()->Manager();
+    manager.ResourceUpdateFailure.RemoveAll(this);
+    manager.ResourceUpdateFailure.Add(this, [this](const ResourceUpdateFailureEventArgs& e) {
+        m_IsDiskFull |= e.IsDiskFull && list_ResNames.contains(e.Name);
+    });
     // A file of the bundle agents waits to be stored until someone says so; the visitor is waiting for it.
     events->Register(MsgEvent::Download::DownloadFinally, this, [](Base::Object* sender, const BaseEventArgs&) {
         if (auto* download = dynamic_cast<IABDownload*>(sender)) {
@@ -127,6 +138,17 @@ void GroupUpdateScreen::RefreshProgress() {
 void GroupUpdateScreen::OnComplete(IResourceGroup& group, bool result) {
     m_IsUpdating = false;
     LogGroupResult(group.Name(), result);
+    if (!result && m_IsDiskFull) {
+        // Trying again would only fill the disk again. The panel stays with the cause, and files still on their way
+        // no longer move its progress.
+        GameFacade::Event()->UnRegisterAll(this);
+        GameFacade::Resource()->Manager().ResourceUpdateFailure.RemoveAll(this);
+        if (m_Panel) {
+            m_Panel->SetProgress(ProgressOf(SumOf(m_UpdateLengthData), m_UpdateTotalCompressedLength),
+                                 Base::Format("更新资源素材失败: {0}, {1}", kLackOfRoom, kMakeRoom));
+        }
+        return;
+    }
     m_Ended(result);
 }
 

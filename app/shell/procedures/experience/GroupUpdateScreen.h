@@ -18,7 +18,8 @@ class LoadingPanelH;
 class GroupUpdateScreen final : public Base::Object {
 public:
     /// Opens the panel and updates the first of these groups that is not whole. `ended` hears whether that went well,
-    /// or true if there was nothing to do; it may call Close.
+    /// or true if there was nothing to do; it may call Close. An update that failed because the disk was full ends
+    /// nothing: the panel says so and stays, since trying again would only fill the disk again.
     void Open(std::vector<std::string> groupNames, const Base::Delegate<void(bool)>& ended);
     /// Stops an update that is still running. Safe while the app shuts down.
     void Close(bool isShutdown);
@@ -44,6 +45,7 @@ private:
     std::int64_t m_UpdateTotalCompressedLength = 0;
     float m_Range = 0; ///< The progress that the next repaint must pass.
     bool m_IsUpdating = false;
+    bool m_IsDiskFull = false; ///< A file of the update could not be saved for lack of room.
 };
 
 } // namespace GM

@@ -32,7 +32,8 @@ public:
     }
 };
 
-/// Updates one group while the visitor waits, and goes back to the transfer, which tries again after a failure.
+/// Updates one group while the visitor waits, and goes back to the transfer, which tries again after a failure; after
+/// one for a full disk the screen stays, saying so.
 template <class Flow>
 class UpdateResState : public Flow::State {
 public:

@@ -7,6 +7,7 @@
 #include "app/shell/services/GMConstant.h"
 #include "app/shell/services/GameFacade.h"
 #include "app/shell/services/update/DownloadProgress.h"
+#include "app/shell/services/update/LackOfRoom.h"
 #include "app/ui/panels/DialogParams.h"
 #include "app/ui/panels/UpdateResourcePanel.h"
 #include "base/File.h"
@@ -48,8 +49,8 @@ std::int64_t FreeRoom() {
 /// "存储空间不足..." when the disk has too little room for `needed` bytes; otherwise empty.
 std::string LackOfRoom(std::int64_t needed) {
     const std::int64_t free = FreeRoom();
-    return needed > free ? Base::Format("存储空间不足: 需要{0}, 可用{1},\n请清理存储空间后重试。", GetFileSize(needed),
-                                        GetFileSize(free))
+    return needed > free ? Base::Format("{0}: 需要{1}, 可用{2},\n{3}", kLackOfRoom, GetFileSize(needed),
+                                        GetFileSize(free), kMakeRoom)
                          : "";
 }
 
@@ -211,8 +212,8 @@ void UpdateResourcesProcedure::OnGroupComplete(IResourceGroup& group, bool resul
     // A restart would only fill the disk again. The question is asked anew, so that the room is looked at again.
     performFsm->RemoveData(FsmData_ResUpdateSizeText);
     const std::string lack = LackOfRoom(std::max<std::int64_t>(RoomNeeded(group), 1));
-    TellOfLackOfRoom(lack.empty() ? Base::Format("存储空间不足,资源文件无法保存。\n可用{0},\n请清理存储空间后重试。",
-                                                 GetFileSize(FreeRoom()))
+    TellOfLackOfRoom(lack.empty() ? Base::Format("{0},资源文件无法保存。\n可用{1},\n{2}", kLackOfRoom,
+                                                 GetFileSize(FreeRoom()), kMakeRoom)
                                   : "资源文件无法保存。\n" + lack);
 }
 

@@ -27,6 +27,7 @@ void BaseUpdateResHelper::StartUpdateResources(std::string resGroupName) {
         return;
     }
     m_ResGroupName = resGroupName;
+    m_FoundDiskFull = false;
     if (group->Progress() >= 1) {
         OnUpToDate();
         ResUpdateComplete.Raise(resGroupName, true);
@@ -48,6 +49,9 @@ void BaseUpdateResHelper::Shutdown() {
     ZellDebug::Log("关闭资源更新辅助器: {0}", m_ResGroupName);
     if (const auto events = GameFacade::Event()) {
         events->UnRegisterAll(this);
+    }
+    if (const auto resources = GameFacade::Resource()) {
+        resources->Manager().ResourceUpdateFailure.RemoveAll(this);
     }
     if (GameFacade::Resource() && StopsUpdateOnShutdown()) {
         StopRunningGroupUpdate();
@@ -76,6 +80,12 @@ void BaseUpdateResHelper::Listen() {
     events->Register(MsgEvent::Resource::ResUpdateSuccess, this, &BaseUpdateResHelper::OnSuccess);
     events->Register(MsgEvent::Resource::ResUpdateFailure, this, &BaseUpdateResHelper::OnFailure);
     events->Register(MsgEvent::Download::DownloadFinally, this, &BaseUpdateResHelper::OnDownloadFinally);
+    // Heard from the manager itself: the bus brings a failure only after the group's callback, which must know why.
+    ZellFramework::IResourceManager& manager = GameFacade::Resource()->Manager();
+    manager.ResourceUpdateFailure.RemoveAll(this);
+    manager.ResourceUpdateFailure.Add(this, [this](const ResourceUpdateFailureEventArgs& e) {
+        m_FoundDiskFull |= e.IsDiskFull && m_ResNames.contains(e.Name);
+    });
 }
 
 void BaseUpdateResHelper::AdoptDownloads() {

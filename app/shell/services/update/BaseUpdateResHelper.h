@@ -38,6 +38,9 @@ public:
     Base::Signal<IABDownload&> ResDownloadFinally;
 
     [[nodiscard]] const std::string& ResGroupName() const { return m_ResGroupName; }
+    /// Whether a file of this update could not be saved because the disk was full, which stops the update at once;
+    /// read it when ResUpdateComplete reports a failure. Cleared by StartUpdateResources.
+    [[nodiscard]] bool FoundDiskFull() const { return m_FoundDiskFull; }
 
     /// Also takes on downloads of the group that an earlier helper left running or held.
     void StartUpdateResources(std::string resGroupName);
@@ -86,6 +89,7 @@ private:
     /// The progress that the next report must pass.
     float m_Range = 0;
     bool m_IsUpdating = false;
+    bool m_FoundDiskFull = false;
 };
 
 } // namespace GM

@@ -3,16 +3,18 @@
 #include "app/battle/timeline/SituationTLManager.h"
 #include "app/shell/services/GameFacade.h"
 #include "app/ui/widgets/ZellDropdown.h"
+#include "base/File.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/timeline/Director.h"
 #include "engine/ui/Text.h"
 #include "framework/host/ProcedureComp.h"
 #include "framework/resource/host/ResourceComp.h"
+#include "tests/engine/support/LogRecorder.h"
 #include "tests/journeys/player/Journey.h"
 #include "tests/journeys/player/Sight.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace Testing {
 namespace {
@@ -106,6 +108,51 @@ TEST_F(BattleJourney, ABattleThatFailsToDownloadSaysSoAndTheOthersOpen) {
     OpenBattle(4);
     Play("service-ok\nclick MainPanel/Button_Return");
     OpenBattle(1);
+}
+
+TEST_F(BattleJourney, ABattleThatFindsTheDiskFullFailsAndNoOtherIsStartedToFillItAgain) {
+    const auto isBattleFile = [](std::string_view path) { return path.find("/Battle100") != std::string_view::npos; };
+    const Base::File::FaultInjector full(
+        [&](Base::File::Operation operation, const std::string& path) {
+            // Files behind the sand table are held in memory until they are stored, so the partial file that each
+            // download opens is where it first meets the disk.
+            using enum Base::File::Operation;
+            return (operation == Open || operation == Write) && isBattleFile(path) && path.ends_with(".download");
+        },
+        std::errc::no_space_on_device);
+    LogRecorder heard;
+    Play("allow-error 失败\nallow-error 资源组更新部分有错误\ninclude steps/sand-table.drive\nclick "
+         "Button_RestoreScene\n"
+         "wait-text 下载失败\nstep 10");
+    std::vector<std::string> started;
+    for (const std::string& line : heard.TakeLines()) {
+        if (line.starts_with(">>>>资源组 'Battle100")) {
+            started.push_back(line.substr(0, line.find("' ") + 1));
+        }
+    }
+    EXPECT_THAT(started, testing::ElementsAre(">>>>资源组 'Battle1001'"));
+    EXPECT_FALSE(Sight::ShowsText("正在下载"));
+    EXPECT_FALSE(Sight::ShowsText("等待下载"));
+}
+
+TEST_F(BattleJourney, ABattleThatCannotBeStoredForAFullDiskSaysSoAndIsNotFetchedOverAndOver) {
+    Play("include steps/sand-table.drive\nclick Button_RestoreScene\nwait sceneList/Button_Back");
+    WaitForDownload(0);
+    // What arrived is stored as the battle opens, and then fetched again by the update in sight.
+    const Base::File::FaultInjector full(
+        [](Base::File::Operation operation, const std::string& path) {
+            using enum Base::File::Operation;
+            return (operation == Open || operation == Write) && path.find("/Battle1001") != std::string::npos &&
+                   path.ends_with(".download");
+        },
+        std::errc::no_space_on_device);
+    LogRecorder heard;
+    Play("allow-error 失败\nallow-error 资源组更新部分有错误\nclick scenesBtns/Battle0\n"
+         "wait-text 更新资源素材失败: 存储空间不足, 请清理存储空间后重试。\nstep 10\nwait-text 存储空间不足");
+    const auto updates = std::ranges::count_if(heard.TakeLines(), [](const std::string& line) {
+        return line.starts_with(">>>>资源组 'Battle1001' 需要更新");
+    });
+    EXPECT_EQ(updates, 1);
 }
 
 TEST_F(BattleJourney, LeavingOrQuittingInMidDownloadKeepsWhatHasArrived) {
