@@ -293,6 +293,8 @@ TEST_F(StartUpTest, AWriteThatFindsTheDiskFullStopsTheUpdateWithWordOfItAndNoRes
 TEST_F(StartUpTest, AFullDiskInAnExperiencesOwnUpdateIsNamedOnItsLoadingLineAndNotTriedAgain) {
     app.visitor.AllowError("资源更新失败");
     app.visitor.AllowError("资源组更新部分有错误");
+    // Which of the group's files finds the disk full first, and so which line says it, depends on their timing.
+    app.visitor.AllowError("No space left on device");
     const auto isDrumFile = [](std::string_view path) { return path.find("/Drum") != std::string_view::npos; };
     Play("click-web #tonggu\ninclude steps/allow-download.drive\ninclude steps/preload.drive");
     std::ignore = TakeFetchedFiles();

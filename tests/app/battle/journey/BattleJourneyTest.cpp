@@ -121,9 +121,9 @@ TEST_F(BattleJourney, ABattleThatFindsTheDiskFullFailsAndNoOtherIsStartedToFillI
         },
         std::errc::no_space_on_device);
     LogRecorder heard;
-    Play("allow-error 失败\nallow-error 资源组更新部分有错误\ninclude steps/sand-table.drive\nclick "
-         "Button_RestoreScene\n"
-         "wait-text 下载失败\nstep 10");
+    // Which of the files finds the disk full first, and so which line says it, depends on their timing.
+    Play("allow-error 失败\nallow-error 资源组更新部分有错误\nallow-error No space left on device\n"
+         "include steps/sand-table.drive\nclick Button_RestoreScene\nwait-text 下载失败\nstep 10");
     std::vector<std::string> started;
     for (const std::string& line : heard.TakeLines()) {
         if (line.starts_with(">>>>资源组 'Battle100")) {
@@ -147,7 +147,8 @@ TEST_F(BattleJourney, ABattleThatCannotBeStoredForAFullDiskSaysSoAndIsNotFetched
         },
         std::errc::no_space_on_device);
     LogRecorder heard;
-    Play("allow-error 失败\nallow-error 资源组更新部分有错误\nclick scenesBtns/Battle0\n"
+    Play("allow-error 失败\nallow-error 资源组更新部分有错误\nallow-error No space left on device\n"
+         "click scenesBtns/Battle0\n"
          "wait-text 更新资源素材失败: 存储空间不足, 请清理存储空间后重试。\nstep 10\nwait-text 存储空间不足");
     const auto updates = std::ranges::count_if(heard.TakeLines(), [](const std::string& line) {
         return line.starts_with(">>>>资源组 'Battle1001' 需要更新");
