@@ -249,6 +249,11 @@ TEST_F(StartUpTest, AFailedListOfVersionsNamesTheAddressThatWasAsked) {
 }
 
 constexpr std::string_view kSizeAnswer = "click UpdateResourcePanel/Panel/DialogPanel2/bg/btns2/Button_Comfirm\n";
+/// Once there is room again: the size question answered, and the base group downloaded and stored.
+std::string BaseInstalls() {
+    return std::string(kSizeAnswer) + "wait-text 是否允许后台自动更新\ninclude steps/allow-download.drive\n" +
+           "wait-log 'Base' 资源组更新完成";
+}
 
 TEST_F(StartUpTest, TooLittleRoomIsToldBeforeAnythingIsFetchedAndTryingAgainLooksAgain) {
     std::optional<Base::File::FreeSpaceInjector> room(std::in_place, 1 << 20);
@@ -259,8 +264,7 @@ TEST_F(StartUpTest, TooLittleRoomIsToldBeforeAnythingIsFetchedAndTryingAgainLook
     EXPECT_THAT(TakeFetchedFiles(), testing::IsEmpty());
 
     room.reset();
-    Play(std::string(kSizeAnswer) + "wait-text 是否允许后台自动更新\ninclude steps/allow-download.drive\n" +
-         "wait-log 'Base' 资源组更新完成");
+    Play(BaseInstalls());
 }
 
 TEST_F(StartUpTest, AWriteThatFindsTheDiskFullStopsTheUpdateWithWordOfItAndNoRestart) {
@@ -286,8 +290,7 @@ TEST_F(StartUpTest, AWriteThatFindsTheDiskFullStopsTheUpdateWithWordOfItAndNoRes
     EXPECT_FALSE(Base::File::Exists(app.folder / "data/Test/Tables.dat.download"));
 
     full.reset();
-    Play(std::string(kSizeAnswer) + "wait-text 是否允许后台自动更新\ninclude steps/allow-download.drive\n" +
-         "wait-log 'Base' 资源组更新完成");
+    Play(BaseInstalls());
 }
 
 TEST_F(StartUpTest, AFullDiskInAnExperiencesOwnUpdateIsNamedOnItsLoadingLineAndNotTriedAgain) {

@@ -35,6 +35,11 @@ Options OptionsIn(const Testing::TempFolder& folder, Patience patience = {}) {
 }
 
 /// A form whose token is good for its key for an hour.
+/// A call that has sent 60 KiB of its 64 KiB body and waits to send the rest, so that the gate holds its bytes.
+std::string HeldCall() {
+    return "POST /api/version HTTP/1.1\r\nHost: here\r\nContent-Length: 65536\r\n\r\n" + std::string(60 << 10, 'x');
+}
+
 UploadForm GoodForm(std::string_view key) {
     return {MakeUploadToken(key, std::time(nullptr) + 3600, kPublisherKey), std::string(key)};
 }
@@ -328,12 +333,10 @@ TEST(GateTest, UploadsOfOneKeyTakeOneWorkerAndNeverHoldUpAnother) {
 TEST(GateTest, UploadsThatWaitForTheirFilesCountInTheBytesThatTheGateHoldsUntilTheyEnd) {
     const Testing::TempFolder folder;
     Server server(OptionsIn(folder, {.head = 60s, .idle = 60s, .window = 60s, .held = std::size_t{1} << 20}));
-    // Calls that each hold 60 KiB of a 64 KiB body.
     std::vector<std::unique_ptr<RawClient>> calls;
     const auto call = [&] {
         calls.push_back(std::make_unique<RawClient>(server.Address()));
-        calls.back()->Send("POST /api/version HTTP/1.1\r\nHost: here\r\nContent-Length: 65536\r\n\r\n" +
-                           std::string(60 << 10, 'x'));
+        calls.back()->Send(HeldCall());
     };
     // Uploads of keys of their own, with 30 KiB of fields before a file that stops at its start.
     std::string fields;
@@ -422,9 +425,7 @@ TEST(GateTest, ClosesTheConnectionThatHasWaitedLongestWhenFull) {
         std::string sent; ///< By each of the connections.
     } cases[] = {
         {"connections", {.head = 60s, .waiting = 8}, "GET /files/digits HTTP/1.1\r\nHost: he"},
-        {"bytes",
-         {.head = 60s, .held = std::size_t{1} << 20},
-         "POST /api/version HTTP/1.1\r\nHost: here\r\nContent-Length: 65536\r\n\r\n" + std::string(60 << 10, 'x')},
+        {"bytes", {.head = 60s, .held = std::size_t{1} << 20}, HeldCall()},
     };
     for (const auto& [bound, patience, sent] : cases) {
         const Testing::TempFolder folder;
@@ -667,9 +668,7 @@ TEST(GateTest, ReadsTheOldestBeforeClosingItToMakeRoomSoThatAWholeRequestIsHande
         std::string pushing; ///< Sent by the connection that needs the room.
     } cases[] = {
         {"connections", {.head = 60s, .waiting = 3}, ""},
-        {"bytes",
-         {.head = 60s, .held = std::size_t{48} << 10},
-         "POST /api/version HTTP/1.1\r\nHost: here\r\nContent-Length: 65536\r\n\r\n" + std::string(60 << 10, 'x')},
+        {"bytes", {.head = 60s, .held = std::size_t{48} << 10}, HeldCall()},
     };
     for (const auto& [bound, patience, pushing] : cases) {
         HeldGate gate(patience);
